@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace lair {
+
+struct Cfg;
+struct GameDataMgr;
+struct Settings;
+class CTimer;
+class Log;
+class ServerClock;
+
+/// What lives as long as the client does, across logins. The update screen sees only this much.
+struct Process : Platform {
+    const Settings& settings;
+    Log& log;
+    Cfg* g_Cfg = nullptr;
+    GameDataMgr* g_GameDataMgr = nullptr;
+    CTimer* g_Timer = nullptr;
+    ServerClock* serverClock = nullptr;
+};
+
+}  // namespace lair
