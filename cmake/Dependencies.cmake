@@ -9,6 +9,8 @@ pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(CRYPTO REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(QRCODE REQUIRED IMPORTED_TARGET qrcodegencpp)
 pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmp)
+# Their feature macros are g++'s defaults already, and naming them again would rule out the precompiled headers.
+set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
