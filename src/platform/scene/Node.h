@@ -15,6 +15,7 @@ namespace lair::scene {
 
 class Stage;
 class Node;
+struct RunningAction;
 using NodeRef = std::shared_ptr<Node>;
 
 /// A box in the scene graph. A parent owns its children and draws them over itself, by z-order and then in the order
@@ -44,8 +45,9 @@ public:
     /// included, moves here and keeps its actions.
     template <class T>
     T& addChild(const std::shared_ptr<T>& child) {
+        T& added = *child;
         adopt(child);
-        return *child;
+        return added;
     }
     /// Takes the node out, stops the actions of its whole subtree and ends their lifetimes.
     void removeFromParent();
@@ -120,15 +122,20 @@ protected:
 
 private:
     friend class Stage;
-    struct RunningAction;
 
-    void adopt(const NodeRef& child);
+    void adopt(NodeRef child);
+    void unlink();
+    void enter(Stage* stage);
+    void retire();
+    Vec2 flipped(Vec2 point) const;
+    template <class Value>
+    bool change(Value& property, Value value);
 
     std::string name_;
     Node* parent_ = nullptr;
     Stage* stage_ = nullptr;
     std::vector<NodeRef> children_;
-    std::vector<RunningAction> actions_;
+    std::vector<std::shared_ptr<RunningAction>> actions_;
     Lifetime lifetime_;
     Vec2 position_;
     Size size_;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Errors.h"
 #include "platform/scene/Node.h"
@@ -18,16 +20,16 @@ public:
     explicit Stage(ErrorTrap& errors);
     ~Stage();
 
-    ErrorTrap& errors() const;
+    ErrorTrap& errors() const { return errors_; }
 
     /// The root of the running scene, as large as the visible size.
-    Node& scene() const;
+    Node& scene() const { return *scene_; }
     /// Removes the running scene and starts an empty one.
     Node& replaceScene();
 
     Size visibleSize() const { return kDesignSize; }
-    Rect safeArea() const;
-    void setSafeArea(Rect area);
+    Rect safeArea() const { return safeArea_; }
+    void setSafeArea(Rect area) { safeArea_ = area; }
 
     /// Calls back once a frame with the seconds since the previous one, for as long as the owner lives.
     void everyFrame(const Lifetime& owner, std::function<void(double)> callback);
@@ -41,16 +43,46 @@ public:
 
     /// Saves the next picture drawn as a PNG file and reports whether that worked.
     void capture(std::string path, const Lifetime& owner, std::function<void(bool)> done);
+    /// For whoever owns the surface to call after `render`, with its way of saving the picture to a path.
+    void finishCaptures(const std::function<bool(const std::string&)>& savePicture);
 
     /// Advances everything by one frame.
     void update(double seconds);
-    bool needsRedraw() const;
-    void invalidate();
+    bool needsRedraw() const { return needsRedraw_; }
+    void invalidate() { needsRedraw_ = true; }
     void render(render::Canvas& canvas);
 
 private:
-    struct State;
-    std::unique_ptr<State> state_;
+    friend class Node;
+
+    struct FrameCallback {
+        Lifetime::Watch owner;
+        std::function<void(double)> callback;
+    };
+    struct Listener {
+        std::string event;
+        Lifetime::Watch owner;
+        Callback callback;
+    };
+    struct Capture {
+        std::string path;
+        std::function<void(bool)> done;
+    };
+
+    void schedule(const std::shared_ptr<RunningAction>& action);
+    void advanceActions(double seconds);
+    void runEveryFrame(double seconds);
+
+    ErrorTrap& errors_;
+    NodeRef scene_;
+    Rect safeArea_{0, 0, kDesignSize.width, kDesignSize.height};
+    std::vector<std::shared_ptr<RunningAction>> actions_;
+    std::deque<FrameCallback> everyFrame_;  ///< A deque, so that adding from a callback moves nothing.
+    std::vector<Callback> nextFrame_;
+    std::vector<Listener> listeners_;
+    std::vector<Capture> captures_;
+    std::vector<std::shared_ptr<const void>> released_;
+    bool needsRedraw_ = true;
 };
 
 /// Events that the window announces on the stage.
