@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/audio/Player.h"
+
+namespace lair::storage {
+class Files;
+}
+
+namespace lair::audio {
+
+/// Plays through the sound device, and stays silent when there is none or a file is missing.
+class MixerPlayer final : public Player {
+public:
+    explicit MixerPlayer(const storage::Files& files);
+    ~MixerPlayer() override;
+
+    SoundId play(const std::string& file, bool loop, float volume) override;
+    void stop(SoundId sound) override;
+    void playMusic(const std::string& file) override;
+    void stopMusic() override;
+    void setMusicVolume(float volume) override;
+    void stopAll() override;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace lair::audio

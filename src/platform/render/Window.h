@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/core/Lifetime.h"
+
+namespace lair::scene {
+class Stage;
+}
+namespace lair::ui {
+class Input;
+}
+
+namespace lair::render {
+
+class ResourceLibrary;
+
+/// The resizable window and its frame loop. It shows the design screen letterboxed at the window's own resolution,
+/// draws only when the picture has changed and can be seen, and sleeps between frames.
+class Window {
+public:
+    /// Opens at a size that fits the display. Throws `std::runtime_error` when there is no display.
+    Window(const std::string& title, ResourceLibrary& resources);
+    ~Window();
+
+    /// Runs frames until the window is closed or `quit` is called. A frame hands pointer and keyboard to `input`,
+    /// calls `poll` (the place to deliver what the network has brought), updates the stage and draws it.
+    void run(scene::Stage& stage, ui::Input& input, const Callback& poll);
+    /// Ends `run` after the current frame.
+    void quit();
+
+    std::uint64_t framesDrawn() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace lair::render
