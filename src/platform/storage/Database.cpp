@@ -1,0 +1,143 @@
+#include "platform/storage/Database.h"
+
+#include <sqlite3.h>
+
+namespace lair::storage {
+namespace {
+
+constexpr int kBusyWaitMilliseconds = 2000;
+
+/// SQLite takes a null pointer for a null value, and an empty view may hold one.
+const char* bytesOf(std::string_view text) {
+    return text.empty() ? "" : text.data();
+}
+
+}  // namespace
+
+bool DatabaseError::isDamage() const {
+    return code_ == SQLITE_NOTADB || code_ == SQLITE_CORRUPT;
+}
+
+void Statement::Finalize::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+void Statement::check(int code) const {
+    if (code != SQLITE_OK) throw DatabaseError(code, sqlite3_errmsg(sqlite3_db_handle(statement_.get())));
+}
+
+void Statement::bindAt(int place, std::nullptr_t) {
+    check(sqlite3_bind_null(statement_.get(), place));
+}
+
+void Statement::bindAt(int place, Int value) {
+    check(sqlite3_bind_int64(statement_.get(), place, value));
+}
+
+void Statement::bindAt(int place, double value) {
+    check(sqlite3_bind_double(statement_.get(), place, value));
+}
+
+void Statement::bindAt(int place, std::string_view text) {
+    check(sqlite3_bind_text64(statement_.get(), place, bytesOf(text), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+void Statement::bindAt(int place, Blob blob) {
+    check(sqlite3_bind_blob64(statement_.get(), place, bytesOf(blob.bytes), blob.bytes.size(), SQLITE_TRANSIENT));
+}
+
+void Statement::reset() {
+    sqlite3_reset(statement_.get());
+    sqlite3_clear_bindings(statement_.get());
+}
+
+bool Statement::step() {
+    const int code = sqlite3_step(statement_.get());
+    if (code == SQLITE_ROW) return true;
+    if (code != SQLITE_DONE) check(code);
+    return false;
+}
+
+int Statement::columnCount() const {
+    return sqlite3_column_count(statement_.get());
+}
+
+std::string Statement::columnName(int column) const {
+    return sqlite3_column_name(statement_.get(), column);
+}
+
+Statement::Type Statement::type(int column) const {
+    switch (sqlite3_column_type(statement_.get(), column)) {
+        case SQLITE_INTEGER: return Type::Integer;
+        case SQLITE_FLOAT: return Type::Real;
+        case SQLITE_TEXT: return Type::Text;
+        case SQLITE_BLOB: return Type::Blob;
+        default: return Type::Null;
+    }
+}
+
+Int Statement::integer(int column) const {
+    return sqlite3_column_int64(statement_.get(), column);
+}
+
+double Statement::real(int column) const {
+    return sqlite3_column_double(statement_.get(), column);
+}
+
+std::string Statement::text(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_.get(), column));
+    if (!bytes) return {};
+    return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_.get(), column))};
+}
+
+void Database::Close::operator()(sqlite3* connection) const {
+    sqlite3_close_v2(connection);
+}
+
+Database::Database(const std::filesystem::path& file, Mode mode) {
+    const int access = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    sqlite3* connection = nullptr;
+    const int code = sqlite3_open_v2(file.c_str(), &connection, access | SQLITE_OPEN_NOMUTEX, nullptr);
+    connection_.reset(connection);
+    if (code != SQLITE_OK) throw DatabaseError(code, file.string() + ": " + sqlite3_errstr(code));
+    sqlite3_busy_timeout(connection, kBusyWaitMilliseconds);
+}
+
+Database Database::inMemory() {
+    return Database(":memory:", Mode::ReadWrite);
+}
+
+void Database::check(int code) const {
+    if (code != SQLITE_OK) throw DatabaseError(code, sqlite3_errmsg(connection_.get()));
+}
+
+void Database::execute(const std::string& script) {
+    check(sqlite3_exec(connection_.get(), script.c_str(), nullptr, nullptr, nullptr));
+}
+
+Statement Database::prepare(std::string_view sql) const {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(connection_.get(), bytesOf(sql), static_cast<int>(sql.size()), &statement, nullptr));
+    return Statement(statement);
+}
+
+void Database::transaction(const std::function<void()>& work) {
+    execute("SAVEPOINT work");
+    try {
+        work();
+        execute("RELEASE work");
+    } catch (...) {
+        sqlite3_exec(connection_.get(), "ROLLBACK TO work; RELEASE work", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::useWriteAheadLog() {
+    execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+}
+
+Int Database::lastInsertedId() const {
+    return sqlite3_last_insert_rowid(connection_.get());
+}
+
+}  // namespace lair::storage

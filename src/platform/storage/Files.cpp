@@ -1,0 +1,181 @@
+#include "platform/storage/Files.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+namespace lair::storage {
+namespace fs = std::filesystem;
+namespace {
+
+bool isFile(const Path& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+bool isDirectory(const Path& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+/// Absolute, without dots and without a closing slash, so that equal places compare equal.
+Path tidy(const Path& directory) {
+    return (fs::absolute(directory.empty() ? "." : directory) / "").lexically_normal().parent_path();
+}
+
+bool isBelow(const Path& root, const Path& path) {
+    const Path relative = path.lexically_relative(root);
+    return !relative.empty() && relative != "." && *relative.begin() != "..";
+}
+
+bool createFoldersOf(const Path& file) {
+    return !file.has_parent_path() || createDirectories(file.parent_path());
+}
+
+bool put(const Path& file, std::string_view bytes, std::ios::openmode mode) {
+    if (!createFoldersOf(file)) return false;
+    std::ofstream stream(file, std::ios::binary | mode);
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    stream.close();
+    return stream.good();
+}
+
+}  // namespace
+
+std::optional<std::string> readFile(const Path& file) {
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return bytes;
+}
+
+bool writeFile(const Path& file, std::string_view bytes) {
+    const Path temporary = file.string() + ".partial";
+    if (put(temporary, bytes, std::ios::trunc) && moveFile(temporary, file)) return true;
+    removeAll(temporary);
+    return false;
+}
+
+bool appendToFile(const Path& file, std::string_view bytes) {
+    return put(file, bytes, std::ios::app);
+}
+
+bool copyFile(const Path& from, const Path& to) {
+    std::error_code error;
+    if (fs::equivalent(from, to, error)) return true;
+    const auto bytes = readFile(from);
+    return bytes && writeFile(to, *bytes);
+}
+
+bool moveFile(const Path& from, const Path& to) {
+    if (!createFoldersOf(to)) return false;
+    std::error_code error;
+    fs::rename(from, to, error);
+    return !error;
+}
+
+bool createDirectories(const Path& directory) {
+    std::error_code error;
+    fs::create_directories(directory, error);
+    return isDirectory(directory);
+}
+
+bool removeAll(const Path& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+    return !error;
+}
+
+std::vector<Path> walk(const Path& directory) {
+    std::vector<Path> files;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(directory, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (isFile(entry->path())) files.push_back(entry->path().lexically_relative(directory));
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+std::optional<Path> pathInside(const Path& root, std::string_view name) {
+    if (name.empty() || name.find('\\') != name.npos || name.find('\0') != name.npos) return std::nullopt;
+    const Path relative(name);
+    if (relative.is_absolute() || std::count(relative.begin(), relative.end(), Path("..")) > 0) return std::nullopt;
+
+    std::error_code error;
+    const Path realRoot = fs::weakly_canonical(tidy(root), error);
+    if (error) return std::nullopt;
+    const Path real = fs::weakly_canonical(tidy(root / relative), error);
+    if (error || !isBelow(realRoot, real)) return std::nullopt;
+    // Only a link whose target is missing is still a link here, and writing through it could land anywhere.
+    for (Path step = real; step != realRoot; step = step.parent_path()) {
+        if (fs::is_symlink(step, error)) return std::nullopt;
+    }
+    return tidy(root / relative);
+}
+
+Files::Files(const Path& writableDirectory, const Path& packagedDirectory)
+    : writable_(tidy(writableDirectory)), packaged_(tidy(packagedDirectory)) {
+    createDirectories(writable_);
+}
+
+void Files::addSearchPath(const Path& directory, Place place) {
+    const Path path = tidy(packaged_ / directory);
+    std::erase(searchPaths_, path);
+    searchPaths_.insert(place == Place::Front ? searchPaths_.begin() : searchPaths_.end(), path);
+}
+
+void Files::setSearchPaths(const std::vector<Path>& directories) {
+    std::vector<Path> wanted = directories;  // The caller may be handing our own list back.
+    searchPaths_.clear();
+    for (const Path& directory : wanted) addSearchPath(directory);
+}
+
+std::vector<Path> Files::candidates(const Path& name) const {
+    if (name.is_absolute()) return {name};
+    std::vector<Path> paths;
+    for (const Path& directory : searchPaths_) paths.push_back(directory / name);
+    paths.push_back(packaged_ / name);
+    return paths;
+}
+
+std::optional<Path> Files::find(const Path& name) const {
+    for (const Path& path : candidates(name)) {
+        if (isFile(path)) return path;
+    }
+    return std::nullopt;
+}
+
+std::optional<Path> Files::findPackaged(const Path& name) const {
+    for (const Path& path : candidates(name)) {
+        if (!isBelow(writable_, path) && isFile(path)) return path;
+    }
+    return std::nullopt;
+}
+
+bool Files::directoryExists(const Path& name) const {
+    return std::ranges::any_of(candidates(name), isDirectory);
+}
+
+std::optional<std::string> Files::read(const Path& name) const {
+    const auto file = find(name);
+    return file ? readFile(*file) : std::nullopt;
+}
+
+std::vector<Path> Files::walk(const Path& directory) const {
+    std::set<Path> names;
+    for (const Path& path : candidates(directory)) {
+        for (Path& name : storage::walk(path)) names.insert(std::move(name));
+    }
+    return {names.begin(), names.end()};
+}
+
+bool Files::copy(const Path& from, const Path& to) {
+    const auto source = find(from);
+    return source && copyFile(*source, writable_ / to);
+}
+
+}  // namespace lair::storage

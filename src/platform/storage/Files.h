@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lair::storage {
+
+using Path = std::filesystem::path;
+
+// Plain operations on a path as it stands. None throws, and those that make a file also make its folders.
+
+std::optional<std::string> readFile(const Path& file);
+/// Goes through a temporary name, so that nobody ever finds half a file.
+bool writeFile(const Path& file, std::string_view bytes);
+bool appendToFile(const Path& file, std::string_view bytes);
+/// Goes through a temporary name. Copying a file onto itself succeeds and does nothing.
+bool copyFile(const Path& from, const Path& to);
+/// Replaces a file that is already at `to`.
+bool moveFile(const Path& from, const Path& to);
+bool createDirectories(const Path& directory);
+/// Removes a file, or a directory with all that it holds. What does not exist counts as removed.
+bool removeAll(const Path& path);
+/// Every file below the directory, relative to it and sorted. Links to directories are not followed.
+std::vector<Path> walk(const Path& directory);
+
+/// Where a name that came from outside lies below `root`. Nothing when the name is empty or absolute, has a ".." step,
+/// a backslash or a NUL, stands for the root itself, or passes through a link that leads out.
+std::optional<Path> pathInside(const Path& root, std::string_view name);
+
+/// The client's view of the disk: one directory that it may write to, and the search paths through which a relative
+/// name finds its file. An absolute name stands for itself.
+class Files {
+public:
+    /// Creates the writable directory. The packaged one holds what was shipped, and is searched last.
+    Files(const Path& writableDirectory, const Path& packagedDirectory);
+
+    const Path& writableDirectory() const { return writable_; }
+    const Path& packagedDirectory() const { return packaged_; }
+
+    /// A relative search path lies in the packaged directory. Adding one that is already there moves it.
+    enum class Place { Front, Back };
+    void addSearchPath(const Path& directory, Place place = Place::Back);
+    void setSearchPaths(const std::vector<Path>& directories);
+    const std::vector<Path>& searchPaths() const { return searchPaths_; }
+
+    /// The first file of that name along the search paths.
+    std::optional<Path> find(const Path& name) const;
+    /// The same, passing over everything in the writable directory.
+    std::optional<Path> findPackaged(const Path& name) const;
+    bool exists(const Path& name) const { return find(name).has_value(); }
+    bool directoryExists(const Path& name) const;
+    std::optional<std::string> read(const Path& name) const;
+    /// The files below that directory in any search path, relative to it and sorted.
+    std::vector<Path> walk(const Path& directory) const;
+
+    // A relative name to write to or remove lies in the writable directory.
+    bool write(const Path& name, std::string_view bytes) { return writeFile(writable_ / name, bytes); }
+    bool append(const Path& name, std::string_view bytes) { return appendToFile(writable_ / name, bytes); }
+    bool copy(const Path& from, const Path& to);
+    bool createDirectory(const Path& name) { return createDirectories(writable_ / name); }
+    bool remove(const Path& name) { return removeAll(writable_ / name); }
+
+private:
+    std::vector<Path> candidates(const Path& name) const;
+
+    Path writable_;
+    Path packaged_;
+    std::vector<Path> searchPaths_;
+};
+
+}  // namespace lair::storage
