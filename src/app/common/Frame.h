@@ -5,6 +5,7 @@
 namespace lair {
 
 class _action;
+class ClickGuard;
 class WndMgr;
 class panleMgr;
 class cfgMsg;
@@ -25,6 +26,7 @@ struct Frame : Process {
     gArmature* g_gArmature = nullptr;
     itemPoolContorl* g_itemPoolContorl = nullptr;
     numberData* g_numberData = nullptr;
+    ClickGuard* clickGuard = nullptr;
     scheduleTime* g_scheduleTime = nullptr;
 };
 

@@ -8,7 +8,10 @@ struct Cfg;
 struct GameDataMgr;
 struct Settings;
 class CTimer;
+class ErrorReports;
+class Installation;
 class Log;
+class LoginCycle;
 class ServerClock;
 
 /// What lives as long as the client does, across logins. The update screen sees only this much.
@@ -19,6 +22,9 @@ struct Process : Platform {
     GameDataMgr* g_GameDataMgr = nullptr;
     CTimer* g_Timer = nullptr;
     ServerClock* serverClock = nullptr;
+    Installation* installation = nullptr;
+    ErrorReports* errorReports = nullptr;
+    LoginCycle* loginCycle = nullptr;
 };
 
 }  // namespace lair
