@@ -4,6 +4,7 @@
 
 namespace lair {
 
+struct FrameHooks;
 class _action;
 class ClickGuard;
 class WndMgr;
@@ -18,6 +19,7 @@ class scheduleTime;
 /// The lowest of the contexts of one login: the client frame's singletons. Each floor's context extends the one
 /// below, so a module sees its own floor and those under it. The application layer owns what they point to.
 struct Frame : Process {
+    FrameHooks* hooks = nullptr;
     _action* g_action = nullptr;
     WndMgr* g_WndMgr = nullptr;
     panleMgr* g_panleMgr = nullptr;
