@@ -122,7 +122,9 @@ void Node::setSize(Size size) {
 }
 
 void Node::setVisible(bool visible) {
-    if (std::exchange(visible_, visible) != visible && parent_) parent_->invalidate();
+    if (std::exchange(visible_, visible) == visible) return;
+    if (parent_) parent_->invalidate();
+    onVisibilityChanged();
 }
 
 Vec2 Node::flipped(Vec2 point) const {

@@ -117,6 +117,7 @@ public:
 protected:
     virtual void draw(render::Canvas&, const render::Paint&) const {}
     virtual void onResized() {}
+    virtual void onVisibilityChanged() {}
     /// Tells the stage that the picture has changed, if the node is part of it.
     void invalidate() const;
 
