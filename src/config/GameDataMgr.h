@@ -34,7 +34,11 @@ struct GameDataMgr {
     std::string headimgurl;
     bool newplayer = false;
 
-    /// Would hold back the reconnect for a queued request.
+    /// The script version of the last time answer, which the heartbeat sends back.
+    std::optional<Int> curGVersion;
+    /// The text of the last error answer that had the log uploaded.
+    std::optional<std::string> gCurszerror;
+    /// Set by a kick, until the next login: no request may open the connection again.
     bool KickoffType = false;
     /// The device clock at the last login press that was accepted.
     std::optional<Int> lastLoginPress;
