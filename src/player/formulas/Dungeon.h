@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "player/formulas/Subject.h"
+
+// What the dungeon pays, the treasury that holds it, and the prices and paces that follow the floor.
+namespace lair::formulas {
+
+Int coinsPerKill(const Subject& who);
+/// The coin price of a shop row, which is a multiple of what the player earns.
+BigNum shopCoins(const Subject& who, double ratio);
+
+BigNum treasuryCapacity(Int level);
+/// For the step from `level` to the next.
+BigNum treasuryUpgradeCoins(Int level);
+
+enum class Fighter { role, pet };
+/// Seconds between two actions in the dungeon.
+double actionInterval(const Player& player, double speed, Fighter fighter);
+
+}  // namespace lair::formulas

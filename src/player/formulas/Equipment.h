@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "player/formulas/Subject.h"
+
+// Equipment, runes and the bag.
+namespace lair::formulas {
+
+/// The factor of main line 1 or 2 of a kind of equipment.
+double mainLineRatio(const cfg::Tables& tables, Int grade, Int cfgId, Int line, Int quality);
+double mainLineValue(const cfg::Tables& tables, Int level, Int attribute, double ratio);
+double secondaryLineRatio(const cfg::Tables& tables, Int grade, Int cfgId);
+/// Has one decimal.
+double secondaryLineValue(const Subject& who, Int level, Int attribute, double ratio);
+
+/// One attribute that a piece gives.
+struct EquipmentLine {
+    Int attribute = 0;  ///< 0 when the piece has no such line
+    Int grade = 0;
+    double value = 0;
+};
+EquipmentLine mainLine(const cfg::Tables& tables, const equInfo& piece, Int line);
+EquipmentLine secondaryLine(const Subject& who, const equInfo& piece, Int line);
+
+double equipmentScore(const cfg::Tables& tables, const equInfo& piece);
+/// Refined iron for one try.
+double enhanceMaterials(const Player& player, const equInfo& piece);
+/// Black iron for one level.
+Int equipmentLevelMaterials(const equInfo& piece);
+
+struct RuneValue {
+    double value = 0;
+    double bonus = 0;  ///< the part that talents and VIP add
+};
+RuneValue runeValue(const Subject& who, Int runeId);
+std::string runeDescription(const Subject& who, Int runeId);
+
+/// Pieces of equipment that the bag holds.
+Int bagCapacity(const Subject& who);
+
+}  // namespace lair::formulas
