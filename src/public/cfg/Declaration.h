@@ -1,0 +1,81 @@
+#pragma once
+
+// What the generated code and the loader know of each other.
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Int.h"
+
+namespace lair::storage {
+class Statement;
+}
+
+namespace lair::cfg {
+
+/// Hands out the cells of the database row that a statement stands on, in the order in which the table declares its
+/// columns. A NULL leaves its member as it was.
+class Cells {
+public:
+    /// The place of a declared column that the database does not have.
+    static constexpr int kMissing = -1;
+
+    Cells(const storage::Statement& statement, std::span<const int> places) : statement_(statement), places_(places) {}
+
+    Cells& operator>>(Int& member);
+    Cells& operator>>(double& member);
+    Cells& operator>>(std::string& member);
+
+    template <class Value>
+    Cells& operator>>(std::optional<Value>& member) {
+        if (!nextIsNull()) return *this >> member.emplace();
+        ++next_;
+        return *this;
+    }
+
+private:
+    bool nextIsNull() const;
+
+    const storage::Statement& statement_;
+    std::span<const int> places_;
+    std::size_t next_ = 0;
+};
+
+/// The rows of one table, whatever their type.
+class Rows {
+public:
+    virtual ~Rows() = default;
+
+    virtual void read(std::size_t place, Cells& cells) = 0;
+    virtual const void* first() const = 0;
+};
+
+/// One table as data/ declares it.
+struct Declaration {
+    std::string_view name;
+    bool isTwoLevel = false;
+    /// The keys come first.
+    std::span<const std::string_view> columns;
+    std::unique_ptr<Rows> (*makeRows)(std::size_t count) = nullptr;
+};
+
+/// Every table, each at the `kIndex` of its row struct.
+std::span<const Declaration> declarations();
+
+template <class Row, void (*readRow)(Cells&, Row&)>
+std::unique_ptr<Rows> makeRows(std::size_t count) {
+    struct TypedRows final : Rows {
+        explicit TypedRows(std::size_t size) : rows(size) {}
+        void read(std::size_t place, Cells& cells) override { readRow(cells, rows[place] = Row{}); }
+        const void* first() const override { return rows.data(); }
+
+        std::vector<Row> rows;
+    };
+    return std::unique_ptr<Rows>(new TypedRows(count));
+}
+
+}  // namespace lair::cfg

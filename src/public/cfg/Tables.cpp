@@ -1,0 +1,109 @@
+#include "public/cfg/Tables.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/storage/Database.h"
+#include "public/cfg/Declaration.h"
+
+namespace lair::cfg {
+namespace {
+
+using storage::Statement;
+
+/// Where the statement has each of the columns.
+std::vector<int> placesOf(std::span<const std::string_view> columns, const Statement& statement) {
+    std::vector<int> places(columns.size(), Cells::kMissing);
+    for (int place = 0; place < statement.columnCount(); ++place) {
+        const auto column = std::ranges::find(columns, statement.columnName(place));
+        if (column != columns.end()) places[static_cast<std::size_t>(column - columns.begin())] = place;
+    }
+    return places;
+}
+
+/// Only a number can be looked up.
+bool holdsKey(const Statement& statement, int place) {
+    if (place == Cells::kMissing) return false;
+    const Statement::Type type = statement.type(place);
+    return type == Statement::Type::Integer || type == Statement::Type::Real;
+}
+
+}  // namespace
+
+Tables::Tables() : tables_(declarations().size()) {}
+
+Tables::Tables(const std::filesystem::path& databaseFile) : Tables() {
+    load(storage::Database(databaseFile, storage::Database::Mode::ReadOnly));
+}
+
+Tables::Tables(Tables&&) noexcept = default;
+Tables& Tables::operator=(Tables&&) noexcept = default;
+Tables::~Tables() = default;
+
+std::vector<std::string> Tables::load(const storage::Database& database) {
+    const auto declared = declarations();
+    std::vector<Table> tables(declared.size());
+    std::vector<std::string> names;
+    Statement listing = database.query("select name from sqlite_master where type='table' order by name;");
+    while (listing.step()) {
+        // The file is downloaded, so its names only pick among ours and never reach a statement themselves.
+        const auto declaration = std::ranges::find(declared, listing.text(0), &Declaration::name);
+        if (declaration == declared.end()) continue;
+        tables[static_cast<std::size_t>(declaration - declared.begin())] = readTable(database, *declaration);
+        names.emplace_back(declaration->name);
+    }
+    tables_ = std::move(tables);
+    return names;
+}
+
+Tables::Table Tables::readTable(const storage::Database& database, const Declaration& declaration) {
+    Statement rows = database.query(fmt::format("select * from \"{}\"", declaration.name));
+    const std::vector<int> places = placesOf(declaration.columns, rows);
+    const auto keyOfRow = [&]() -> std::optional<Key> {
+        if (!holdsKey(rows, places[0])) return std::nullopt;
+        if (!declaration.isTwoLevel) return Key{rows.integer(places[0]), 0};
+        if (!holdsKey(rows, places[1])) return std::nullopt;
+        return Key{rows.integer(places[0]), rows.integer(places[1])};
+    };
+
+    // The keys go first, so that each row can be read straight into its place, over any earlier one of its key.
+    Table table;
+    while (rows.step()) {
+        if (const auto key = keyOfRow()) table.keys.push_back(*key);
+    }
+    if (!std::ranges::is_sorted(table.keys)) std::ranges::sort(table.keys);
+    table.keys.erase(std::unique(table.keys.begin(), table.keys.end()), table.keys.end());
+    table.rows = declaration.makeRows(table.keys.size());
+    table.first = table.rows->first();
+
+    rows.reset();
+    while (rows.step()) {
+        const auto key = keyOfRow();
+        const auto place = key ? table.find(*key) : std::nullopt;
+        Cells cells(rows, places);
+        if (place) table.rows->read(*place, cells);
+    }
+    return table;
+}
+
+std::optional<std::size_t> Tables::Table::find(Key key) const {
+    const Key* begin = keys.data();
+    const Key* end = begin + keys.size();
+    if (begin == end) return std::nullopt;
+
+    // Most tables count up from their first key without a gap, which spares the search.
+    const auto guess = static_cast<std::size_t>(key.first) - static_cast<std::size_t>(begin->first);
+    if (guess < keys.size() && begin[guess] == key) return guess;
+
+    const Key* found = std::lower_bound(begin, end, key);
+    if (found == end || *found != key) return std::nullopt;
+    return static_cast<std::size_t>(found - begin);
+}
+
+std::pair<std::size_t, std::size_t> Tables::Table::group(Int key1) const {
+    const auto found = std::ranges::equal_range(keys, key1, {}, &Key::first);
+    return {static_cast<std::size_t>(found.begin() - keys.begin()), found.size()};
+}
+
+}  // namespace lair::cfg
