@@ -1,0 +1,140 @@
+#include "platform/render/Bitmap.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace lair::render {
+namespace {
+
+std::uint8_t channel(float value) {
+    return value <= 0 ? 0 : value >= 255 ? 255 : static_cast<std::uint8_t>(value + 0.5F);
+}
+
+float luminance(Color color) {
+    return 0.299F * color.r + 0.587F * color.g + 0.114F * color.b;
+}
+
+/// A running sum of colours, each counting as much as it is opaque, so that invisible pixels tint nothing.
+struct Mix {
+    float r = 0, g = 0, b = 0, a = 0;
+
+    void add(Color color, float weight) {
+        const float share = color.a * weight;
+        r += color.r * share;
+        g += color.g * share;
+        b += color.b * share;
+        a += share;
+    }
+    Color color() const {
+        if (a < 0.5F) return {0, 0, 0, 0};
+        return {channel(r / a), channel(g / a), channel(b / a), channel(a)};
+    }
+};
+
+float catmullRom(float distance) {
+    const float x = std::abs(distance);
+    if (x < 1) return (1.5F * x - 2.5F) * x * x + 1;
+    return x < 2 ? ((-0.5F * x + 2.5F) * x - 4) * x + 2 : 0;
+}
+
+/// Resamples the rows to a new length and writes them as columns, so that doing it twice resamples both ways.
+Bitmap resampledAndTransposed(const Bitmap& source, int length) {
+    Bitmap result(source.height, length);
+    const float step = static_cast<float>(source.width) / static_cast<float>(length);
+    const float spread = std::max(step, 1.0F);
+    std::vector<float> weights;
+    for (int x = 0; x < length; ++x) {
+        const float centre = (static_cast<float>(x) + 0.5F) * step - 0.5F;
+        const int first = std::max(0, static_cast<int>(std::ceil(centre - 2 * spread)));
+        const int last = std::min(source.width - 1, static_cast<int>(centre + 2 * spread));
+        weights.clear();
+        float total = 0;
+        for (int i = first; i <= last; ++i) {
+            total += weights.emplace_back(catmullRom((static_cast<float>(i) - centre) / spread));
+        }
+        for (float& weight : weights) weight /= total;
+
+        const float* const taps = weights.data();
+        for (int y = 0; y < source.height; ++y) {
+            const Color* const row = source.pixels.data() + y * source.width + first;
+            Mix mix;
+            for (int i = 0; i <= last - first; ++i) mix.add(row[i], taps[i]);
+            result.at(y, x) = mix.color();
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int columns, int rows)
+    : width(columns), height(rows), pixels(static_cast<std::size_t>(columns * rows), Color{0, 0, 0, 0}) {}
+
+Bitmap Bitmap::resampled(int columns, int rows) const {
+    if (empty()) return {columns, rows};
+    if (columns == width && rows == height) return *this;
+    return resampledAndTransposed(resampledAndTransposed(*this, columns), rows);
+}
+
+Bitmap Bitmap::cropped(int left, int top, int columns, int rows) const {
+    Bitmap result(columns, rows);
+    for (int y = 0; y < rows; ++y) std::copy_n(pixels.data() + (top + y) * width + left, columns, &result.at(0, y));
+    return result;
+}
+
+void Bitmap::overlay(const Bitmap& other, int left, int top) {
+    for (int y = 0; y < other.height; ++y) {
+        for (int x = 0; x < other.width; ++x) {
+            const Color above = other.at(x, y);
+            Color& below = at(left + x, top + y);
+            Mix mix;
+            mix.add(above, 1);
+            mix.add(below, 1 - above.a / 255.0F);
+            below = mix.color();
+        }
+    }
+}
+
+bool Bitmap::opaqueIn(int left, int top, int columns, int rows) const {
+    for (int y = top; y < top + rows; ++y) {
+        const Color* const row = pixels.data() + y * width + left;
+        if (std::any_of(row, row + columns, [](Color color) { return color.a != 255; })) return false;
+    }
+    return true;
+}
+
+Color greyed(Color color) {
+    const std::uint8_t grey = channel(luminance(color) * 0.8F);
+    return {grey, grey, grey, color.a};
+}
+
+Color hueTurned(Color color, float degrees) {
+    // A rotation about the grey diagonal of the colour cube.
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const float third = (1 - std::cos(radians)) / 3;
+    const float twist = std::sin(radians) * std::numbers::inv_sqrt3_v<float>;
+    const auto turn = [&](float own, float next, float previous) {
+        return channel(own * (1 - 2 * third) + next * (third - twist) + previous * (third + twist));
+    };
+    return {turn(color.r, color.g, color.b), turn(color.g, color.b, color.r), turn(color.b, color.r, color.g), color.a};
+}
+
+Color dyed(Color color, Color dye) {
+    constexpr float kPureDyeAt = 0.6F;
+    constexpr float kStrength = 0.8F;
+    const float light = luminance(color) / 255;
+    const auto shade = [&](float own, float dyeChannel) {
+        const float pure = light < kPureDyeAt
+                               ? dyeChannel * light / kPureDyeAt
+                               : std::lerp(dyeChannel, 255.0F, (light - kPureDyeAt) / (1 - kPureDyeAt) * kStrength);
+        return channel(std::lerp(own, pure, kStrength));
+    };
+    return {shade(color.r, dye.r), shade(color.g, dye.g), shade(color.b, dye.b), color.a};
+}
+
+Color multiplied(Color color, Color tint) {
+    const auto times = [](int a, int b) { return static_cast<std::uint8_t>(a * b / 255); };
+    return {times(color.r, tint.r), times(color.g, tint.g), times(color.b, tint.b), times(color.a, tint.a)};
+}
+
+}  // namespace lair::render

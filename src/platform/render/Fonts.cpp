@@ -1,0 +1,140 @@
+#include "platform/render/Fonts.h"
+
+#include <SDL_ttf.h>
+
+#include "platform/render/Sdl.h"
+
+namespace lair::render {
+namespace {
+
+constexpr const char* kRegularFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+constexpr const char* kBoldFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+constexpr const char* kEmojiFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+constexpr long kSimplifiedChineseFace = 2;
+constexpr int kEmojiStrike = 109;
+
+constexpr float kMeasuringSize = 1000;
+constexpr float kEmojiAdvance = 1.2F;
+constexpr float kEmojiAscent = 0.95F;
+constexpr char32_t kFirstPictograph = 0x1F000;
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+/// Control characters, joiners and variation selectors.
+bool isInvisible(char32_t character) {
+    return character < U' ' || (character >= 0x200B && character <= 0x200F) ||
+           (character >= 0xFE00 && character <= 0xFE0F);
+}
+
+/// The emoji font stores its colours multiplied by their alpha.
+Bitmap withStraightAlpha(Bitmap bitmap) {
+    for (Color& color : bitmap.pixels) {
+        if (color.a == 0 || color.a == 255) continue;
+        const auto restore = [&](int value) { return static_cast<std::uint8_t>(std::min(255, value * 255 / color.a)); };
+        color = {restore(color.r), restore(color.g), restore(color.b), color.a};
+    }
+    return bitmap;
+}
+
+void trimToInk(GlyphImage& image) {
+    const Bitmap& bitmap = image.bitmap;
+    int left = bitmap.width, top = bitmap.height, right = 0, bottom = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.at(x, y).a == 0) continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = y + 1;
+        }
+    }
+    image.bitmap = right > left ? bitmap.cropped(left, top, right - left, bottom - top) : Bitmap();
+    image.left += left;
+    image.top += top;
+}
+
+}  // namespace
+
+/// One open font file, resized as needed: opening it once for each size would cost megabytes.
+class Fonts::Face {
+public:
+    Face(const char* file, long index) : font_(TTF_OpenFontIndex(file, kEmojiStrike, index), TTF_CloseFont) {
+        if (!font_) throw std::runtime_error(std::string("Cannot open the font ") + file);
+        TTF_SetFontHinting(font(), TTF_HINTING_LIGHT);
+    }
+
+    TTF_Font* font() const { return font_.get(); }
+
+    TTF_Font* sized(float pixels) {
+        // Sizes are whole points; at a quarter of the usual resolution a point is a quarter of a pixel.
+        constexpr unsigned kQuarterDpi = 72 / 4;
+        const int quarters = std::max(4, static_cast<int>(std::lround(pixels * 4)));
+        if (std::exchange(quarters_, quarters) != quarters)
+            TTF_SetFontSizeDPI(font(), quarters, kQuarterDpi, kQuarterDpi);
+        return font();
+    }
+
+private:
+    std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> font_;
+    int quarters_ = 0;
+};
+
+Fonts::Fonts() {
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("Cannot start the font engine: ") + TTF_GetError());
+}
+
+Fonts::~Fonts() {
+    textFaces_ = {};
+    emojiFace_.reset();
+    TTF_Quit();
+}
+
+float Fonts::advance(char32_t character, bool bold) {
+    auto& known = advances_[bold];
+    if (const auto found = known.find(character); found != known.end()) return found->second;
+    if (isInvisible(character)) return known[character] = 0;
+    if (isEmoji(character)) return known[character] = kEmojiAdvance;
+    int width = 0;
+    TTF_GlyphMetrics32(textFace(bold).sized(kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &width);
+    return known[character] = static_cast<float>(width) / kMeasuringSize;
+}
+
+GlyphImage Fonts::glyph(char32_t character, bool bold, float pixelSize) {
+    if (isInvisible(character)) return {};
+    if (isEmoji(character)) {
+        const Bitmap large =
+            withStraightAlpha(toBitmap(TTF_RenderGlyph32_Blended(emojiFace().font(), character, kWhite)));
+        if (large.empty()) return {};
+        const int width = std::max(2, static_cast<int>(pixelSize * kEmojiAdvance));
+        return {large.resampled(width, std::max(1, width * large.height / large.width)), 0,
+                -static_cast<int>(std::lround(pixelSize * kEmojiAscent)), true};
+    }
+    TTF_Font* const font = textFace(bold).sized(pixelSize);
+    int inkLeft = 0, inkTop = 0;
+    TTF_GlyphMetrics32(font, character, &inkLeft, nullptr, nullptr, &inkTop, nullptr);
+    GlyphImage image{toBitmap(TTF_RenderGlyph32_Blended(font, character, kWhite)), std::min(inkLeft, 0),
+                     -std::max(inkTop, TTF_FontAscent(font))};
+    trimToInk(image);
+    return image;
+}
+
+Bitmap Fonts::emoji(const std::string& text) {
+    return withStraightAlpha(toBitmap(TTF_RenderUTF8_Blended(emojiFace().font(), text.c_str(), kWhite)));
+}
+
+Fonts::Face& Fonts::textFace(bool bold) {
+    auto& face = textFaces_[bold];
+    if (!face) face = std::make_unique<Face>(bold ? kBoldFile : kRegularFile, kSimplifiedChineseFace);
+    return *face;
+}
+
+Fonts::Face& Fonts::emojiFace() {
+    if (!emojiFace_) emojiFace_ = std::make_unique<Face>(kEmojiFile, 0);
+    return *emojiFace_;
+}
+
+bool Fonts::isEmoji(char32_t character) {
+    if (character < kFirstPictograph && TTF_GlyphIsProvided32(textFace(false).font(), character)) return false;
+    return TTF_GlyphIsProvided32(emojiFace().font(), character);
+}
+
+}  // namespace lair::render

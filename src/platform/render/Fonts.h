@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/Bitmap.h"
+
+namespace lair::render {
+
+/// The pixels of one character, placed from the pen's position on the baseline.
+struct GlyphImage {
+    Bitmap bitmap;
+    int left = 0;
+    int top = 0;
+    bool coloured = false;  ///< An emoji. Any other glyph is white, to be tinted.
+};
+
+/// The installed typefaces: Chinese and Latin text in two weights, with colour emoji for whatever they lack. Each is
+/// opened when first needed; a missing one throws `std::runtime_error`.
+class Fonts {
+public:
+    /// Both as fractions of the font size. Chinese characters sit in the middle of the line.
+    static constexpr float kLineHeight = 1.3F;
+    static constexpr float kBaseline = 1.03F;
+
+    Fonts();
+    ~Fonts();
+
+    /// As a fraction of the font size, so that a line is equally long at every window size.
+    float advance(char32_t character, bool bold);
+    GlyphImage glyph(char32_t character, bool bold, float pixelSize);
+    /// One emoji, which may be a joined sequence, in the one size that the font has.
+    Bitmap emoji(const std::string& text);
+
+private:
+    class Face;
+
+    Face& textFace(bool bold);
+    Face& emojiFace();
+    bool isEmoji(char32_t character);
+
+    std::array<std::unique_ptr<Face>, 2> textFaces_;
+    std::unique_ptr<Face> emojiFace_;
+    std::array<std::unordered_map<char32_t, float>, 2> advances_;
+};
+
+}  // namespace lair::render

@@ -1,0 +1,89 @@
+#include "platform/render/GlyphAtlas.h"
+
+#include "platform/render/Fonts.h"
+
+namespace lair::render {
+namespace {
+
+constexpr int kPageSide = 1024;
+constexpr std::size_t kMaxPages = 4;
+constexpr int kShelfStep = 4;
+/// A clear pixel around each patch keeps its neighbours from bleeding in when it is stretched.
+constexpr int kGutter = 1;
+
+float outlineRadius(float pixelSize) {
+    return std::clamp(pixelSize / 15, 0.9F, 6.0F);
+}
+
+/// The glyph's shape grown by the radius, in white, with `margin` more pixels on each side.
+Bitmap grown(const Bitmap& glyph, float radius, int margin) {
+    Bitmap result(glyph.width + 2 * margin, glyph.height + 2 * margin);
+    std::ranges::fill(result.pixels, Color{255, 255, 255, 0});
+    for (int dy = -margin; dy <= margin; ++dy) {
+        for (int dx = -margin; dx <= margin; ++dx) {
+            const auto reach = static_cast<int>(256 * std::min(1.0F, radius + 1 - Vec2(dx, dy).length()));
+            if (reach <= 0) continue;
+            for (int y = 0; y < glyph.height; ++y) {
+                const Color* const from = glyph.pixels.data() + y * glyph.width;
+                Color* const to = &result.at(margin + dx, margin + dy + y);
+                for (int x = 0; x < glyph.width; ++x) {
+                    const auto alpha = static_cast<std::uint8_t>(from[x].a * reach / 256);
+                    if (alpha > to[x].a) to[x].a = alpha;
+                }
+            }
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+const Glyph& GlyphAtlas::glyph(char32_t character, bool bold, float pixelSize) {
+    const auto quarters = static_cast<std::uint64_t>(pixelSize * 4 + 0.5F);
+    const std::uint64_t key = quarters << 33 | std::uint64_t{bold} << 32 | character;
+    if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+
+    const GlyphImage image = fonts_.glyph(character, bold, pixelSize);
+    Glyph glyph{place(image.bitmap, image.left, image.top), {}, fonts_.advance(character, bold), image.coloured};
+    if (glyph.body.texture && !image.coloured) {
+        const float radius = outlineRadius(pixelSize);
+        const auto margin = static_cast<int>(std::ceil(radius));
+        glyph.outline = place(grown(image.bitmap, radius, margin), image.left - margin, image.top - margin);
+    }
+    return glyphs_[key] = glyph;
+}
+
+void GlyphAtlas::endFrame() {
+    if (pages_.size() > kMaxPages) clear();
+}
+
+void GlyphAtlas::clear() {
+    glyphs_.clear();
+    shelves_.clear();
+    pages_.clear();
+}
+
+Stamp GlyphAtlas::place(const Bitmap& bitmap, int left, int top) {
+    Bitmap patch(bitmap.width + 2 * kGutter, bitmap.height + 2 * kGutter);
+    if (bitmap.empty() || std::max(patch.width, patch.height) > kPageSide) return {};
+    patch.overlay(bitmap, kGutter, kGutter);
+    Shelf& shelf = shelfFor(patch.width, patch.height);
+    const int x = std::exchange(shelf.used, shelf.used + patch.width);
+    upload(patch, shelf.page, x, shelf.top);
+    return {shelf.page, {x + kGutter, shelf.top + kGutter, bitmap.width, bitmap.height}, left, top};
+}
+
+GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {
+    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (Shelf& shelf : shelves_) {
+        if (shelf.height == shelfHeight && shelf.used + width <= kPageSide) return shelf;
+    }
+    int top = shelves_.empty() ? kPageSide : shelves_.back().top + shelves_.back().height;
+    if (top + shelfHeight > kPageSide) {
+        pages_.push_back(createTexture(renderer_, kPageSide, kPageSide));
+        top = 0;
+    }
+    return shelves_.emplace_back(Shelf{pages_.back().get(), top, shelfHeight, 0});
+}
+
+}  // namespace lair::render

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/Sdl.h"
+
+namespace lair::render {
+
+class Fonts;
+
+/// A patch of an atlas page, placed from the pen's position on the baseline. A blank has no texture.
+struct Stamp {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect source{};
+    int left = 0;
+    int top = 0;
+};
+
+struct Glyph {
+    Stamp body;
+    Stamp outline;
+    float advance = 0;  ///< As a fraction of the font size.
+    bool coloured = false;
+};
+
+/// Packs the characters drawn so far into a few large textures, so that a changing text rasterises nothing and the
+/// renderer can draw its characters in one batch.
+class GlyphAtlas {
+public:
+    GlyphAtlas(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+
+    /// Good until the frame ends.
+    const Glyph& glyph(char32_t character, bool bold, float pixelSize);
+    /// Starts afresh once the pages exceed their budget: what is still on screen comes back on the next frame.
+    void endFrame();
+    void clear();
+
+private:
+    /// A row of a page, filled from the left with patches of about one height.
+    struct Shelf {
+        SDL_Texture* page;
+        int top;
+        int height;
+        int used;
+    };
+
+    Stamp place(const Bitmap& bitmap, int left, int top);
+    Shelf& shelfFor(int width, int height);
+
+    SDL_Renderer* renderer_;
+    Fonts& fonts_;
+    std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::vector<Owned<SDL_Texture>> pages_;
+    std::vector<Shelf> shelves_;
+};
+
+}  // namespace lair::render

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Bitmap.h"
+#include "platform/render/Canvas.h"
+
+namespace lair::render {
+
+class Fonts;
+
+/// The margins of a nine-slice picture that keep their size when it is stretched, in design units.
+struct Borders {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    bool horizontal() const { return left > 0 || right > 0; }
+    bool vertical() const { return top > 0 || bottom > 0; }
+};
+
+/// What every picture really is: something that can give its pixels at any size.
+class PictureSource : public Picture, public std::enable_shared_from_this<PictureSource> {
+public:
+    explicit PictureSource(Size size, Borders borders = {}) : size_(size), borders_(borders) {}
+
+    Size size() const final { return size_; }
+    const Borders& borders() const { return borders_; }
+    virtual Bitmap rasterise(int width, int height) const = 0;
+
+private:
+    Size size_;
+    Borders borders_;
+};
+using PictureSourceRef = std::shared_ptr<const PictureSource>;
+
+/// `colours` stand in for currentColor, currentColor2 and so on. Throws `Slip` for a broken file.
+PictureSourceRef svgPicture(const std::filesystem::path& file, const std::vector<std::string>& colours = {});
+
+/// A PNG that replaces a drawing takes over its size and borders, whatever its own resolution. Null when the file
+/// cannot be read.
+PictureSourceRef pngPicture(const std::filesystem::path& file, const PictureSource* replaced = nullptr);
+
+struct EmojiLook {
+    std::string emoji;
+    std::string tint;   ///< Empty, degrees to turn the hue by, or a dye as "#rrggbb".
+    std::string badge;  ///< Empty, or a second emoji for the corner.
+};
+
+/// An emoji keeps its proportions and sits in the middle of whatever area it is given.
+PictureSourceRef emojiPicture(std::shared_ptr<Fonts> fonts, EmojiLook look);
+
+}  // namespace lair::render

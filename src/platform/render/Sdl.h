@@ -1,0 +1,38 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/render/Bitmap.h"
+
+namespace lair::render {
+
+struct SdlRelease {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+
+template <class T>
+using Owned = std::unique_ptr<T, SdlRelease>;
+
+/// Takes what an SDL call made. Throws `std::runtime_error` with SDL's reason when it made nothing.
+template <class T>
+Owned<T> own(T* made, const char* what) {
+    if (!made) throw std::runtime_error(std::string("Cannot create ") + what + ": " + SDL_GetError());
+    return Owned<T>(made);
+}
+
+/// Takes over the surface. A null one gives an empty bitmap.
+Bitmap toBitmap(SDL_Surface* surface);
+/// Creates the file's folders too.
+bool writePng(const Bitmap& bitmap, const std::string& path);
+
+/// An empty texture that is filtered smoothly when stretched.
+Owned<SDL_Texture> createTexture(SDL_Renderer* renderer, int width, int height);
+void upload(const Bitmap& bitmap, SDL_Texture* texture, int left, int top);
+
+}  // namespace lair::render

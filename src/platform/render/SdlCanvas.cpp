@@ -1,0 +1,273 @@
+#include "platform/render/SdlCanvas.h"
+
+#include <numbers>
+
+#include "platform/core/Utf8.h"
+#include "platform/render/Fonts.h"
+
+namespace lair::render {
+namespace {
+
+constexpr Color kBarColor = Color::rgb(0x0b0814);
+constexpr float kMaxRasterSide = 4096;
+constexpr float kMaxFontPixels = 400;
+constexpr float kFarAway = 1e6F;
+
+/// The rung of the ladder (1/2 to 4, in steps of the root of 2) whose raster serves a scale. A raster may be blown
+/// up a little, so that a pulse or an overshoot makes do with the one at rest.
+float rungFor(float scale) {
+    constexpr float kTolerance = 1.15F;
+    if (scale <= kTolerance && scale > 0.82F) return 1;
+    return std::exp2(std::clamp(std::ceil(2 * std::log2(scale / kTolerance)), -2.0F, 4.0F) / 2);
+}
+
+/// To the nearest pixel, the same way on both sides of zero.
+int snap(float value) {
+    return static_cast<int>(std::floor(std::clamp(value, -kFarAway, kFarAway) + 0.5F));
+}
+
+int rasterSide(float pixels) {
+    return snap(std::clamp(pixels, 1.0F, kMaxRasterSide));
+}
+
+/// The pixels between two opposite corners. Neighbours that share an edge share it in pixels too.
+SDL_Rect snapped(Vec2 from, Vec2 to) {
+    const int left = snap(std::min(from.x, to.x));
+    const int top = snap(std::min(from.y, to.y));
+    return {left, top, snap(std::max(from.x, to.x)) - left, snap(std::max(from.y, to.y)) - top};
+}
+
+std::array<Vec2, 4> corners(const Transform& transform, Rect area) {
+    return {transform.apply({area.x, area.y}), transform.apply({area.right(), area.y}),
+            transform.apply({area.right(), area.bottom()}), transform.apply({area.x, area.bottom()})};
+}
+
+SDL_Rect bounds(const Transform& transform, Rect area) {
+    const auto points = corners(transform, area);
+    Vec2 least = points[0], most = points[0];
+    for (const Vec2 point : points) {
+        least = {std::min(least.x, point.x), std::min(least.y, point.y)};
+        most = {std::max(most.x, point.x), std::max(most.y, point.y)};
+    }
+    return snapped(least, most);
+}
+
+Color painted(Color color, const Paint& paint) {
+    return multiplied(paint.greyed ? greyed(color) : color, paint.tint);
+}
+
+SDL_BlendMode blendMode(const Paint& paint) {
+    return paint.blend == Blend::add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+/// The four cuts along one side of a nine-slice picture. The borders shrink when there is no room for them.
+std::array<float, 4> cuts(float start, float length, float before, float after) {
+    const float fit = before + after > length ? length / (before + after) : 1;
+    return {start, start + before * fit, start + length - after * fit, start + length};
+}
+
+}  // namespace
+
+/// How a node's coordinates reach the pixels.
+struct SdlCanvas::Placement {
+    Transform transform;
+    Vec2 scale;    ///< Pixels to a unit along the node's own axes.
+    Vec2 density;  ///< The same for the raster to use.
+    bool upright;  ///< Neither turned nor mirrored.
+
+    bool oneToOne() const { return upright && scale == density; }
+};
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Fonts& fonts)
+    : renderer_(renderer), pictures_(renderer), glyphs_(renderer, fonts) {
+    fitToSurface();
+}
+
+void SdlCanvas::drawFrame(scene::Stage& stage) {
+    fitToSurface();
+    SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    SDL_RenderClear(renderer_);
+    stage.render(*this);
+    stage.finishCaptures([this](const std::string& path) { return savePng(path); });
+    pictures_.endFrame();
+    glyphs_.endFrame();
+}
+
+void SdlCanvas::dropTextures() {
+    pictures_.clear();
+    glyphs_.clear();
+}
+
+Bitmap SdlCanvas::read(Rect area) const {
+    const SDL_Rect pixels = bounds({}, area);
+    Bitmap bitmap(pixels.w, pixels.h);
+    const int pitch = pixels.w * static_cast<int>(sizeof(Color));
+    if (SDL_RenderReadPixels(renderer_, &pixels, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch) != 0) return {};
+    for (Color& color : bitmap.pixels) color.a = 255;
+    return bitmap;
+}
+
+void SdlCanvas::fill(const Paint& paint, Rect area, Color color) {
+    const Color ink = painted(color, paint);
+    const Placement placement = place(paint);
+    if (ink.a == 0 || clippedAway(placement, area)) return;
+    const bool covers = ink.a == 255 && paint.blend == Blend::normal;
+    SDL_SetRenderDrawBlendMode(renderer_, covers ? SDL_BLENDMODE_NONE : blendMode(paint));
+    if (placement.upright) {
+        const SDL_Rect pixels = bounds(placement.transform, area);
+        SDL_SetRenderDrawColor(renderer_, ink.r, ink.g, ink.b, ink.a);
+        SDL_RenderFillRect(renderer_, &pixels);
+        return;
+    }
+    std::array<SDL_Vertex, 4> vertices{};
+    std::ranges::transform(corners(placement.transform, area), vertices.begin(), [&](Vec2 corner) {
+        return SDL_Vertex{{corner.x, corner.y}, {ink.r, ink.g, ink.b, ink.a}, {}};
+    });
+    constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), vertices.size(), kTriangles.data(), kTriangles.size());
+}
+
+void SdlCanvas::picture(const Paint& paint, const Picture& picture, Rect area) {
+    const Placement placement = place(paint);
+    if (paint.tint.a == 0 || area.width <= 0 || area.height <= 0 || clippedAway(placement, area)) return;
+
+    // A side with borders is rasterised at its natural length, so that one raster serves every stretch.
+    const auto& source = static_cast<const PictureSource&>(picture);
+    const Borders& borders = source.borders();
+    const SDL_Point pixels{rasterSide((borders.horizontal() ? source.size().width : area.width) * placement.density.x),
+                           rasterSide((borders.vertical() ? source.size().height : area.height) * placement.density.y)};
+    const Raster& raster = pictures_.raster(source, pixels.x, pixels.y, paint.greyed);
+
+    Ink ink{paint.tint, blendMode(paint)};
+    if (borders.horizontal() || borders.vertical()) return drawSliced(placement, raster, pixels, area, ink);
+    if (raster.opaqueMiddle && placement.upright && ink.tint.a == 255 && paint.blend == Blend::normal) {
+        ink.blend = SDL_BLENDMODE_NONE;
+    }
+    if (placement.oneToOne()) area = {area.x, area.y, pixels.x / placement.scale.x, pixels.y / placement.scale.y};
+    copy(placement, raster.texture.get(), raster.middle, area, ink);
+}
+
+void SdlCanvas::text(const Paint& paint, std::string_view line, Vec2 topLeft, Font font, Color color,
+                     std::optional<Color> outline) {
+    Placement placement = place(paint);
+    const Rect atMost{topLeft.x, topLeft.y, font.size * 2 * static_cast<float>(line.size()),
+                      font.size * Fonts::kLineHeight};
+    if (paint.tint.a == 0 || font.size <= 0 || clippedAway(placement, atMost)) return;
+
+    const float density = std::min(std::max(placement.density.x, placement.density.y), kMaxFontPixels / font.size);
+    placement.density = {density, density};
+    line_.clear();
+    for (float pen = topLeft.x; !line.empty();) {
+        const std::string_view character = utf8::firstCharacter(line);
+        line.remove_prefix(character.size());
+        const Glyph& glyph = glyphs_.glyph(utf8::codePoint(character), font.bold, font.size * density);
+        line_.push_back({&glyph, pen});
+        pen += glyph.advance * font.size;
+    }
+
+    // Every outline goes first, so that none covers the character before it.
+    const float baseline = topLeft.y + font.size * Fonts::kBaseline;
+    if (outline) {
+        const Ink ink{painted(*outline, paint), blendMode(paint)};
+        for (const auto& [glyph, pen] : line_) drawStamp(placement, glyph->outline, {pen, baseline}, ink);
+    }
+    const Ink ink{painted(color, paint), blendMode(paint)};
+    const Ink emojiInk{painted({255, 255, 255, color.a}, paint), ink.blend};
+    for (const auto& [glyph, pen] : line_) {
+        drawStamp(placement, glyph->body, {pen, baseline}, glyph->coloured ? emojiInk : ink);
+    }
+}
+
+void SdlCanvas::pushClip(const Paint& paint, Rect area) {
+    const SDL_Rect wanted = bounds(place(paint).transform, area);
+    SDL_Rect both{};
+    clips_.push_back(SDL_IntersectRect(&wanted, &clips_.back(), &both) ? both : SDL_Rect{});
+    applyClip();
+}
+
+void SdlCanvas::popClip() {
+    clips_.pop_back();
+    applyClip();
+}
+
+void SdlCanvas::fitToSurface() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const Letterbox fitted(width, height);
+    if (fitted.scale != letterbox_.scale) dropTextures();
+    letterbox_ = fitted;
+    clips_.assign(1, bounds({}, letterbox_.area));
+    applyClip();
+}
+
+void SdlCanvas::applyClip() {
+    // SDL takes an empty clip for none at all; `clippedAway` keeps everything from being drawn meanwhile.
+    SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
+
+SdlCanvas::Placement SdlCanvas::place(const Paint& paint) const {
+    const Transform& own = paint.transform;
+    const bool upright = own.b == 0 && own.c == 0 && own.a > 0 && own.d > 0;
+    const Vec2 scale = upright ? Vec2(own.a, own.d) : Vec2(Vec2(own.a, own.b).length(), Vec2(own.c, own.d).length());
+    const float rung = rungFor(std::max(scale.x, scale.y));
+    return {letterbox_.transform() * own, scale * letterbox_.scale, Vec2(rung, rung) * letterbox_.scale, upright};
+}
+
+bool SdlCanvas::clippedAway(const Placement& placement, Rect area) const {
+    const SDL_Rect pixels = bounds(placement.transform, area);
+    return !SDL_HasIntersection(&pixels, &clips_.back());
+}
+
+void SdlCanvas::drawSliced(const Placement& placement, const Raster& raster, SDL_Point pixels, Rect area, Ink ink) {
+    const SDL_Rect& middle = raster.middle;
+    const std::array fromX{0, middle.x, middle.x + middle.w, pixels.x};
+    const std::array fromY{0, middle.y, middle.y + middle.h, pixels.y};
+    const Vec2 density = placement.density;
+    const auto toX = cuts(area.x, area.width, fromX[1] / density.x, (fromX[3] - fromX[2]) / density.x);
+    const auto toY = cuts(area.y, area.height, fromY[1] / density.y, (fromY[3] - fromY[2]) / density.y);
+    const bool covers =
+        raster.opaqueMiddle && placement.upright && ink.tint.a == 255 && ink.blend == SDL_BLENDMODE_BLEND;
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            const SDL_Rect source{fromX[column], fromY[row], fromX[column + 1] - fromX[column],
+                                  fromY[row + 1] - fromY[row]};
+            if (SDL_RectEmpty(&source)) continue;
+            const Rect piece{toX[column], toY[row], toX[column + 1] - toX[column], toY[row + 1] - toY[row]};
+            const bool copies = covers && row == 1 && column == 1;
+            copy(placement, raster.texture.get(), source, piece, {ink.tint, copies ? SDL_BLENDMODE_NONE : ink.blend});
+        }
+    }
+}
+
+void SdlCanvas::drawStamp(const Placement& placement, const Stamp& stamp, Vec2 pen, Ink ink) {
+    if (!stamp.texture) return;
+    const float unit = 1 / placement.density.x;
+    const Vec2 corner = pen + Vec2(stamp.left, stamp.top) * unit;
+    const Vec2 size = Vec2(stamp.source.w, stamp.source.h) * unit;
+    copy(placement, stamp.texture, stamp.source, {corner.x, corner.y, size.x, size.y}, ink);
+}
+
+void SdlCanvas::copy(const Placement& placement, SDL_Texture* texture, const SDL_Rect& source, Rect area, Ink ink) {
+    SDL_SetTextureColorMod(texture, ink.tint.r, ink.tint.g, ink.tint.b);
+    SDL_SetTextureAlphaMod(texture, ink.tint.a);
+    SDL_SetTextureBlendMode(texture, ink.blend);
+    const Transform& transform = placement.transform;
+    if (placement.upright) {
+        // The nudge keeps an edge that falls exactly between two pixels from going either way by rounding error.
+        constexpr Vec2 kNudge{0.013, 0.013};
+        const SDL_Rect target = snapped(transform.apply({area.x, area.y}) + kNudge,
+                                        transform.apply({area.right(), area.bottom()}) + kNudge);
+        if (SDL_HasIntersection(&target, &clips_.back())) SDL_RenderCopy(renderer_, texture, &source, &target);
+        return;
+    }
+    const Vec2 centre = transform.apply(area.centre());
+    const Vec2 size{area.width * placement.scale.x, area.height * placement.scale.y};
+    if (size.x < 1 || size.y < 1) return;
+    const SDL_FRect target{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+    const bool mirrored = transform.a * transform.d < transform.b * transform.c;
+    const Vec2 across = Vec2(transform.a, transform.b) * (mirrored ? -1.0F : 1.0F);
+    SDL_RenderCopyExF(renderer_, texture, &source, &target, std::atan2(across.y, across.x) * 180 / std::numbers::pi,
+                      nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+}  // namespace lair::render

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/Canvas.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/Letterbox.h"
+#include "platform/render/TextureCache.h"
+
+namespace lair::render {
+
+/// Draws through an SDL renderer. Whatever stands upright at its own size is rasterised for exactly the pixels that
+/// it covers and copied one to one, which is both the sharpest and the quickest way. Whatever is scaled borrows a
+/// raster from a coarse ladder of sizes, so that a tween rasterises once or twice and not on every step.
+class SdlCanvas final : public Canvas {
+public:
+    SdlCanvas(SDL_Renderer* renderer, Fonts& fonts);
+
+    /// Draws the stage letterboxed on the whole surface and serves its captures.
+    void drawFrame(scene::Stage& stage);
+    /// For when the renderer has lost them.
+    void dropTextures();
+    /// The pixels of an area of the surface.
+    Bitmap read(Rect area) const;
+    bool savePng(const std::string& path) const { return writePng(read(letterbox_.area), path); }
+    const Letterbox& letterbox() const { return letterbox_; }
+
+    void fill(const Paint& paint, Rect area, Color color) override;
+    void picture(const Paint& paint, const Picture& picture, Rect area) override;
+    void text(const Paint& paint, std::string_view line, Vec2 topLeft, Font font, Color color,
+              std::optional<Color> outline) override;
+    void pushClip(const Paint& paint, Rect area) override;
+    void popClip() override;
+
+private:
+    struct Placement;
+    struct Ink {
+        Color tint;
+        SDL_BlendMode blend;
+    };
+    struct SetGlyph {
+        const Glyph* glyph;
+        float pen;
+    };
+
+    void fitToSurface();
+    void applyClip();
+    Placement place(const Paint& paint) const;
+    bool clippedAway(const Placement& placement, Rect area) const;
+    void drawSliced(const Placement& placement, const Raster& raster, SDL_Point pixels, Rect area, Ink ink);
+    void drawStamp(const Placement& placement, const Stamp& stamp, Vec2 pen, Ink ink);
+    void copy(const Placement& placement, SDL_Texture* texture, const SDL_Rect& source, Rect area, Ink ink);
+
+    SDL_Renderer* renderer_;
+    TextureCache pictures_;
+    GlyphAtlas glyphs_;
+    Letterbox letterbox_;
+    std::vector<SDL_Rect> clips_;
+    std::vector<SetGlyph> line_;  ///< Kept between calls to spare the allocation.
+};
+
+}  // namespace lair::render

@@ -1,0 +1,98 @@
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "platform/core/Errors.h"
+#include "platform/render/PictureSource.h"
+#include "platform/render/Sdl.h"
+#include "platform/storage/Files.h"
+
+namespace lair::render {
+namespace {
+
+/// A drawing. Its root element is written anew for each size, which lets it stretch by different amounts each way.
+class SvgPicture final : public PictureSource {
+public:
+    SvgPicture(Size size, Borders borders, std::string rootAttributes, std::string body)
+        : PictureSource(size, borders), rootAttributes_(std::move(rootAttributes)), body_(std::move(body)) {}
+
+    Bitmap rasterise(int width, int height) const override {
+        const std::string text = fmt::format(R"(<svg width="{}" height="{}" preserveAspectRatio="none"{}>{}</svg>)",
+                                             width, height, rootAttributes_, body_);
+        SDL_RWops* const stream = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+        const Bitmap bitmap = toBitmap(IMG_LoadSVG_RW(stream));
+        SDL_RWclose(stream);
+        return bitmap.resampled(width, height);
+    }
+
+private:
+    std::string rootAttributes_;
+    std::string body_;
+};
+
+void replaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+std::string coloured(std::string text, const std::vector<std::string>& colours) {
+    // Last first, since "currentColor" is also the start of the other names.
+    for (std::size_t n = colours.size(); n > 0; --n) {
+        replaceAll(text, n == 1 ? "currentColor" : fmt::format("currentColor{}", n), colours[n - 1]);
+    }
+    return text;
+}
+
+std::vector<std::string> withOwnColours(std::vector<std::string> colours, pugi::xml_node root) {
+    std::istringstream own(root.attribute("data-colors").value());
+    std::size_t count = 0;
+    for (std::string colour; own >> colour;) {
+        if (++count > colours.size()) colours.push_back(colour);
+    }
+    return colours;
+}
+
+Rect viewBox(pugi::xml_node root) {
+    Rect box{0, 0, root.attribute("width").as_float(), root.attribute("height").as_float()};
+    std::istringstream(root.attribute("viewBox").value()) >> box.x >> box.y >> box.width >> box.height;
+    return box;
+}
+
+std::string inheritedAttributes(pugi::xml_node root, Rect box) {
+    std::string text = fmt::format(R"( viewBox="{} {} {} {}")", box.x, box.y, box.width, box.height);
+    for (const pugi::xml_attribute attribute : root.attributes()) {
+        const std::string_view name = attribute.name();
+        if (name == "width" || name == "height" || name == "viewBox" || name == "preserveAspectRatio") continue;
+        text += fmt::format(R"( {}="{}")", name, attribute.value());
+    }
+    return text;
+}
+
+}  // namespace
+
+PictureSourceRef svgPicture(const std::filesystem::path& file, const std::vector<std::string>& colours) {
+    const std::string text = storage::readFile(file).value_or("");
+    pugi::xml_document document;
+    if (const auto parsed = document.load_buffer(text.data(), text.size()); !parsed) {
+        const auto line = 1 + std::ranges::count(text.substr(0, static_cast<std::size_t>(parsed.offset)), '\n');
+        throw Slip(fmt::format("{}:{}: {}", file.string(), line, parsed.description()));
+    }
+    const pugi::xml_node root = document.child("svg");
+    const Rect box = viewBox(root);
+    const Size size{root.attribute("width").as_float(box.width), root.attribute("height").as_float(box.height)};
+    if (size.width <= 0 || size.height <= 0) throw Slip(file.string() + ": the drawing has no size");
+
+    Borders borders;
+    std::istringstream(root.attribute("data-slice").value()) >> borders.left >> borders.top >> borders.right >>
+        borders.bottom;
+    std::ostringstream body;
+    for (const pugi::xml_node element : root.children()) element.print(body, "", pugi::format_raw);
+    const auto palette = withOwnColours(colours, root);
+    return std::make_shared<SvgPicture>(size, borders, coloured(inheritedAttributes(root, box), palette),
+                                        coloured(body.str(), palette));
+}
+
+}  // namespace lair::render

@@ -1,0 +1,63 @@
+#include "platform/render/TextureCache.h"
+
+namespace lair::render {
+namespace {
+
+constexpr std::size_t kBudgetBytes = 28 << 20;
+/// Trimming well below the budget keeps it from happening on every frame.
+constexpr std::size_t kTrimmedBytes = kBudgetBytes * 3 / 4;
+
+/// Where the stretched part starts along one side of a raster, and how long it is: a pixel at the least.
+std::pair<int, int> middleSpan(float before, float after, float natural, int pixels) {
+    const float scale = static_cast<float>(pixels) / natural;
+    const int start = std::clamp(static_cast<int>(std::lround(before * scale)), 0, pixels - 1);
+    return {start, std::max(1, pixels - start - static_cast<int>(std::lround(after * scale)))};
+}
+
+}  // namespace
+
+const Raster& TextureCache::raster(const PictureSource& picture, int width, int height, bool grey) {
+    const Key key{&picture, width, height, grey};
+    auto found = entries_.find(key);
+    if (found == entries_.end()) {
+        found = entries_.emplace(key, Entry{picture.shared_from_this(), rasterise(key), frame_}).first;
+        bytes_ += key.bytes();
+    }
+    found->second.lastFrame = frame_;
+    return found->second.raster;
+}
+
+void TextureCache::endFrame() {
+    const std::uint64_t ended = frame_++;
+    if (bytes_ <= kBudgetBytes) return;
+    std::vector<std::pair<std::uint64_t, Key>> unused;
+    for (const auto& [key, entry] : entries_) {
+        if (entry.lastFrame != ended) unused.emplace_back(entry.lastFrame, key);
+    }
+    std::ranges::sort(unused, {}, &std::pair<std::uint64_t, Key>::first);
+    for (const auto& [lastFrame, key] : unused) {
+        if (bytes_ <= kTrimmedBytes) break;
+        entries_.erase(key);
+        bytes_ -= key.bytes();
+    }
+}
+
+void TextureCache::clear() {
+    entries_.clear();
+    bytes_ = 0;
+}
+
+Raster TextureCache::rasterise(const Key& key) const {
+    Bitmap bitmap = key.picture->rasterise(key.width, key.height);
+    if (key.grey) std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), greyed);
+    auto texture = createTexture(renderer_, key.width, key.height);
+    upload(bitmap, texture.get(), 0, 0);
+
+    const Borders& borders = key.picture->borders();
+    const Size natural = key.picture->size();
+    const auto [x, width] = middleSpan(borders.left, borders.right, natural.width, key.width);
+    const auto [y, height] = middleSpan(borders.top, borders.bottom, natural.height, key.height);
+    return {std::move(texture), {x, y, width, height}, bitmap.opaqueIn(x, y, width, height)};
+}
+
+}  // namespace lair::render

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/render/PictureSource.h"
+#include "platform/render/Sdl.h"
+
+namespace lair::render {
+
+/// A picture as pixels of one size.
+struct Raster {
+    Owned<SDL_Texture> texture;
+    SDL_Rect middle;    ///< What lies inside the nine-slice borders: all of it, when there are none.
+    bool opaqueMiddle;  ///< Such a part can be copied instead of blended, which is far quicker without a GPU.
+};
+
+/// Keeps the rasters drawn lately, within a budget of memory.
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    /// Good until the frame ends.
+    const Raster& raster(const PictureSource& picture, int width, int height, bool grey);
+    /// Drops the longest unused rasters that exceed the budget, but none that this frame drew.
+    void endFrame();
+    void clear();
+
+private:
+    struct Key {
+        const PictureSource* picture;
+        int width;
+        int height;
+        bool grey;
+
+        bool operator==(const Key&) const = default;
+        std::size_t bytes() const { return static_cast<std::size_t>(width * height) * sizeof(Color); }
+    };
+    struct Hash {
+        std::size_t operator()(const Key& key) const noexcept {
+            return std::hash<const void*>()(key.picture) ^ static_cast<std::size_t>(key.width << 14 | key.height);
+        }
+    };
+    struct Entry {
+        PictureSourceRef picture;  ///< Held so that no other picture can get the address in the key.
+        Raster raster;
+        std::uint64_t lastFrame;
+    };
+
+    Raster rasterise(const Key& key) const;
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<Key, Entry, Hash> entries_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace lair::render
