@@ -41,6 +41,7 @@ public:
 
 private:
     void draw(render::Canvas& canvas, const render::Paint& paint) const override;
+    void rewind();
     void runToEnd();
     void advanceTo(float time);
     void finishPass();
@@ -51,6 +52,7 @@ private:
     MovementListener movementListener_;
     FrameListener frameListener_;
     std::size_t nextEvent_ = 0;
+    unsigned run_ = 0;  ///< Counts starts and stops, to tell when a listener has cut the playback short.
     float time_ = 0;
     float speed_ = 1;
     bool loop_ = false;
