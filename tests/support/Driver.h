@@ -88,7 +88,9 @@ private:
     std::vector<ui::Widget*> matches(std::string_view path, const scene::Node& root) const;
     std::optional<Vec2> pointOn(const ui::Widget& control) const;
     std::optional<Vec2> scrollToPointOn(ui::Widget& control) const;
-    void pressOneOf(const std::vector<ui::Widget*>& controls, std::string_view what);
+    /// The first of the controls that the finger can get to, and where.
+    std::pair<ui::Widget*, Vec2> reach(const std::vector<ui::Widget*>& controls, std::string_view what) const;
+    std::vector<std::string> textsBelow(const scene::Node& root) const;
     void pressIn(ui::Widget& row, std::string_view control);
     ui::List& listNamed(std::string_view path) const;
     ui::Widget& seekRow(std::string_view list, const std::function<bool(ui::Widget&)>& wanted);

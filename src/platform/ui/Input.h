@@ -60,7 +60,8 @@ private:
 
     std::shared_ptr<TextInput> focus() const;
     void setFocus(TextInput* field);
-    void beginDrag(Press& press, Vec2 point);
+    void watchForDrag(Vec2 point);
+    void showPress(bool pressed);
 
     scene::Stage& stage_;
     std::optional<Press> press_;

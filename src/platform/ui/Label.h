@@ -28,7 +28,7 @@ public:
 protected:
     void draw(render::Canvas& canvas, const render::Paint& paint) const override;
     Size naturalSize(const Constraint& constraint) const override;
-    bool fillsByDefault() const override { return false; }
+    Sizing sizing() const override { return Sizing::content; }
 
     const Services& services() const { return services_; }
 

@@ -20,6 +20,8 @@ struct Span {
     std::optional<Length> start;
     std::optional<Length> end;
     std::optional<Length> size;
+    /// Without a size, keeps to its content even where it would be stretched.
+    bool hugs = false;
 };
 
 struct Placement {
@@ -38,6 +40,11 @@ struct Insets {
 
 enum class Align : std::uint8_t { start, centre, end, spread };
 
+/// How much of the spare room goes before something so aligned.
+constexpr float aligned(Align align, float spare) {
+    return align == Align::centre ? spare / 2 : align == Align::end ? spare : 0;
+}
+
 /// How a box lines up its children.
 struct Flow {
     enum class Kind : std::uint8_t { none, row, column, grid };
@@ -52,10 +59,25 @@ struct Flow {
     bool keepsHidden = false;      ///< Whether a hidden child keeps its room.
 };
 
+/// The size that a widget takes when it is given none.
+enum class Sizing : std::uint8_t {
+    content,
+    group,   ///< Its parent's, so that its children count from the same corner; in a row or column, its content's.
+    greedy,  ///< All the room there is.
+};
+
 /// The width and the height that a parent imposes; the widget chooses what is absent.
 struct Constraint {
     std::optional<float> width;
     std::optional<float> height;
+
+    bool operator==(const Constraint&) const = default;
+    Constraint inside(const Insets& padding) const {
+        Constraint room = *this;
+        if (width) *room.width -= padding.left + padding.right;
+        if (height) *room.height -= padding.top + padding.bottom;
+        return room;
+    }
 };
 
 }  // namespace lair::ui

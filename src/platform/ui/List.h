@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-
 #include "platform/ui/ScrollBox.h"
 
 namespace lair::ui {
@@ -22,10 +20,10 @@ public:
         setCount(static_cast<Int>(count));
     }
     void setRenderer(Renderer renderer) { renderer_ = std::move(renderer); }
-    Int count() const { return count_; }
+    Int count() const { return virtual_ ? count_ : std::ssize(children()); }
     /// Draws the rows in view at once, also when the count is the same. The scroll position is kept.
     void setCount(Int count);
-    void refresh() { setCount(count_); }
+    void refresh() { setCount(count()); }
     void clear() { setCount(0); }
 
     /// Null when the index has no row at the moment.
@@ -49,17 +47,15 @@ protected:
 private:
     struct Grid;
 
-    Grid grid() const;
-    WidgetRef makeRow();
-    void resizeRows(Int rows);
-    void drawEntry(Int index);
+    Grid grid(const Constraint& constraint) const;
+    WidgetRef makeRow() const;
+    std::vector<Int> coverEntries(Int first, Int end);
+    void drawEntries(const std::vector<Int>& indices);
 
     RowFactory factory_;
     Renderer renderer_;
     /// A row that is never shown: it gives the size of them all.
     WidgetRef sample_;
-    std::deque<WidgetRef> rows_;
-    Int first_ = 0;
     Int count_ = 0;
     bool virtual_ = true;
     bool stale_ = false;

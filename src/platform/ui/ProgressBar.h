@@ -23,8 +23,7 @@ public:
     void setFormat(std::string format);
     /// A vertical bar fills from the bottom.
     void setVertical(bool vertical);
-
-protected:
+    /// Brings the children into line with the value.
     virtual void showValue();
 
 private:

@@ -13,7 +13,7 @@ public:
     bool horizontal() const { return flow().kind == Flow::Kind::row; }
     /// How far the content has moved, from 0 to `maxScroll`.
     float scroll() const { return scroll_; }
-    float maxScroll() const;
+    float maxScroll() const { return maxScroll_; }
     void setScroll(float scroll);
     /// Scrolls no further than needed to show a widget that lies inside.
     void reveal(const Widget& inside);
@@ -31,7 +31,7 @@ public:
 
 protected:
     void arrange() override;
-    bool fillsByDefault() const override { return true; }
+    Sizing sizing() const override { return scrollable_ ? Sizing::greedy : Sizing::content; }
 
     /// The length of the content along the scrolling axis, padding included.
     virtual float contentLength() const;
@@ -46,6 +46,7 @@ private:
     void advance(double seconds);
 
     float scroll_ = 0;
+    float maxScroll_ = 0;
     float velocity_ = 0;
     float draggedThisFrame_ = 0;
     bool dragging_ = false;

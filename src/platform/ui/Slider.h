@@ -15,8 +15,6 @@ public:
     void slideTo(Vec2 screenPoint);
     /// The point of the screen that stands for a value.
     Vec2 pointOf(double value) const;
-
-protected:
     void showValue() override;
 
 private:

@@ -35,7 +35,7 @@ public:
 protected:
     void draw(render::Canvas& canvas, const render::Paint& paint) const override;
     Size naturalSize(const Constraint& constraint) const override;
-    bool fillsByDefault() const override { return true; }
+    Sizing sizing() const override { return Sizing::greedy; }
 
 private:
     struct View;

@@ -18,6 +18,7 @@
 namespace lair::ui {
 
 class Widget;
+struct Wiring;
 using WidgetRef = std::shared_ptr<Widget>;
 
 /// A value that game code or a package hangs on a widget. The number 5 and the text "5" differ.
@@ -93,6 +94,8 @@ public:
     virtual std::string icon() const;
     /// An empty address shows nothing.
     virtual void setIcon(std::string_view url);
+    Widget* titleChild() const;
+    Widget* iconChild() const;
     void setBackground(render::PictureRef picture);
     void setBackground(Color color);
 
@@ -133,6 +136,10 @@ public:
     Vec2 offset() const;
     void setOffset(Vec2 offset);
 
+    bool isComponent() const;
+    /// For the package loader.
+    Wiring& wiring();
+
 protected:
     void draw(render::Canvas& canvas, const render::Paint& paint) const override;
     void onResized() override;
@@ -140,8 +147,7 @@ protected:
 
     /// The size that the content asks for, given what the parent imposes.
     virtual Size naturalSize(const Constraint& constraint) const;
-    /// Whether the widget takes all of its parent's room along an axis on which it has no size.
-    virtual bool fillsByDefault() const { return flow_.kind == Flow::Kind::none; }
+    virtual Sizing sizing() const { return flow_.kind == Flow::Kind::none ? Sizing::group : Sizing::content; }
     /// Sizes and places the children within the present size.
     virtual void arrange();
     /// To be called when the content has changed in a way that may change the natural size or the children's places.
@@ -153,18 +159,14 @@ protected:
 private:
     friend class Arranger;
     friend class Assembler;
-    struct Parts;
 
     [[noreturn]] void throwWrongKind() const;
     Widget* findNamed(std::string_view name, bool guestsOnly) const;
-    Widget* titleChild() const;
-    Widget* iconChild() const;
-    Parts& parts();
     void placeAgain();
 
     CustomData data_;
     /// What only components and buttons have.
-    std::unique_ptr<Parts> parts_;
+    std::unique_ptr<Wiring> wiring_;
     render::PictureRef backgroundPicture_;
     std::optional<Color> backgroundColor_;
 
@@ -175,12 +177,10 @@ private:
     Vec2 offset_;
     Vec2 offsetPosition_;
     bool managed_ = false;
-    bool laidOut_ = false;
+    bool assembling_ = false;
     bool needsArranging_ = true;
     bool beingFitted_ = false;
 
-    /// The root of a component whose own children are hidden from lookups that start outside it.
-    bool closed_ = false;
     /// Written between the tags of a used component, and so a child of the component that uses it.
     bool guest_ = false;
 

@@ -1,0 +1,353 @@
+#include "platform/ui/Attributes.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/core/Errors.h"
+#include "platform/ui/Clip.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/List.h"
+#include "platform/ui/PageRules.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/Values.h"
+#include "platform/ui/Wiring.h"
+
+namespace lair::ui {
+
+namespace {
+
+/// An attribute's value, with what it takes to read it.
+struct Value {
+    std::string_view text;
+    const Theme& theme;
+    const Services& services;
+
+    Value with(std::string_view other) const { return {other, theme, services}; }
+    float number() const { return values::number(text); }
+    bool flag() const { return values::flag(text); }
+    Color color() const { return theme.color(text); }
+    std::string string() const { return std::string(text); }
+};
+
+Setter compile(std::string_view name, const Value& value);
+
+/// Calls a setter of the widget's class.
+template <class Kind, class Parameter, class Argument>
+Setter call(void (Kind::*set)(Parameter), Argument argument) {
+    return [=](Widget& target, Widget&) {
+        if constexpr (std::is_base_of_v<Kind, Widget>) {
+            (target.*set)(argument);
+        } else {
+            (target.as<Kind>().*set)(argument);
+        }
+    };
+}
+
+Setter all(std::vector<Setter> setters) {
+    return [setters = std::move(setters)](Widget& target, Widget& scope) {
+        for (const Setter& set : setters) set(target, scope);
+    };
+}
+
+/// An attribute that stands for several, one word each.
+Setter shorthand(const Value& value, const std::vector<std::string_view>& names) {
+    const auto words = values::words(value.text, names.size());
+    std::vector<Setter> setters;
+    for (std::size_t i = 0; i < names.size(); ++i) setters.push_back(compile(names[i], value.with(words[i])));
+    return all(std::move(setters));
+}
+
+// Placement. Of a start, an end and a size, which cannot all hold, the later ones win.
+
+Setter onPlacement(std::function<void(Placement&)> change) {
+    return [change = std::move(change)](Widget& target, Widget&) {
+        Placement placement = target.placement();
+        change(placement);
+        target.setPlacement(placement);
+    };
+}
+
+Setter start(Span Placement::*axis, const Value& value) {
+    return onPlacement([axis, length = values::length(value.text, "center")](Placement& placement) {
+        Span& span = placement.*axis;
+        span.start = length;
+        if (length.flexible) span.end.reset();
+    });
+}
+
+Setter end(Span Placement::*axis, const Value& value) {
+    return onPlacement([axis, length = values::length(value.text)](Placement& placement) {
+        Span& span = placement.*axis;
+        span.end = length;
+        if (span.start && span.start->flexible) span.start.reset();
+    });
+}
+
+Setter size(Span Placement::*axis, const Value& value) {
+    const auto length = value.text == "auto" ? std::nullopt : std::optional(values::length(value.text, "fill"));
+    return onPlacement([axis, length](Placement& placement) {
+        Span& span = placement.*axis;
+        span.size = length;
+        span.hugs = !length;
+        if (span.start) span.end.reset();
+    });
+}
+
+Setter inset(const Value& value) {
+    return onPlacement([sides = values::insets(value.text)](Placement& placement) {
+        placement.horizontal = {Length{sides.left}, Length{sides.right}};
+        placement.vertical = {Length{sides.top}, Length{sides.bottom}};
+    });
+}
+
+// Boxes.
+
+template <class Field, class Argument>
+Setter flow(Field Flow::*field, Argument argument) {
+    return [=](Widget& target, Widget&) {
+        Flow changed = target.flow();
+        changed.*field = argument;
+        target.setFlow(changed);
+    };
+}
+
+Setter layout(const Value& value) {
+    using enum Flow::Kind;
+    return flow(&Flow::kind, values::choice<Flow::Kind>(
+                                 value.text, {{"none", none}, {"row", row}, {"column", column}, {"grid", grid}}));
+}
+
+Setter gap(const Value& value) {
+    const Vec2 both = values::pair(value.text);
+    return all({flow(&Flow::gapX, both.x), flow(&Flow::gapY, both.y)});
+}
+
+Align alignment(const Value& value, std::string_view first, std::string_view middle, std::string_view last) {
+    return values::choice<Align>(value.text, {{first, Align::start}, {middle, Align::centre}, {last, Align::end}});
+}
+
+Setter justify(const Value& value) {
+    return flow(&Flow::justify, value.text == "spread" ? Align::spread : alignment(value, "start", "center", "end"));
+}
+
+Setter background(const Value& value) {
+    if (value.text.starts_with('#') || value.theme.colors.contains(value.text)) {
+        return [color = value.color()](Widget& target, Widget&) { target.setBackground(color); };
+    }
+    const auto picture = value.text == "none" ? nullptr : value.services.picture(value.text);
+    return [picture](Widget& target, Widget&) { target.setBackground(picture); };
+}
+
+// Content.
+
+Label& labelOf(Widget& widget) {
+    if (auto* label = dynamic_cast<Label*>(&widget)) return *label;
+    Widget* title = widget.titleChild();
+    if (!title) throw Slip("this is not a text, and has no title");
+    return labelOf(*title);
+}
+
+Setter onTextStyle(std::function<void(TextStyle&)> change) {
+    return [change = std::move(change)](Widget& target, Widget&) {
+        Label& label = labelOf(target);
+        TextStyle style = label.style();
+        change(style);
+        label.setStyle(std::move(style));
+    };
+}
+
+template <class Field, class Argument>
+Setter textStyle(Field TextStyle::*field, Argument argument) {
+    return onTextStyle([=](TextStyle& style) { style.*field = argument; });
+}
+
+template <class Field>
+Setter font(Field render::Font::*field, Field argument) {
+    return onTextStyle([=](TextStyle& style) { style.font.*field = argument; });
+}
+
+Setter text(const Value& value) {
+    std::string content = values::text(value.text);
+    if (content.find('{') == content.npos) return call(&Widget::setText, std::move(content));
+    return [content](Widget& target, Widget&) { labelOf(target).setTemplate(content); };
+}
+
+Setter outline(const Value& value) {
+    return textStyle(&TextStyle::outline, value.text == "none" ? std::nullopt : std::optional(value.color()));
+}
+
+Setter data(const Value& value) {
+    const auto number = values::wholeNumber(value.text);
+    return call(&Widget::setData, number ? CustomData(*number) : CustomData(value.string()));
+}
+
+Setter fit(const Value& value) {
+    using enum Image::Fit;
+    return call(&Image::setFit,
+                values::choice<Image::Fit>(value.text, {{"contain", contain}, {"stretch", stretch}, {"cover", cover}}));
+}
+
+Setter blend(const Value& value) {
+    using enum render::Blend;
+    return call(&Widget::setBlend, values::choice<render::Blend>(value.text, {{"normal", normal}, {"add", add}}));
+}
+
+Setter pressLook(const Value& value) {
+    using enum PressLook;
+    return call(&Widget::setPressLook,
+                values::choice<PressLook>(value.text, {{"none", none}, {"shrink", shrink}, {"dim", dim}}));
+}
+
+template <class Field>
+Setter wired(Field Wiring::*field, Field argument) {
+    return [=](Widget& target, Widget&) { target.wiring().*field = argument; };
+}
+
+Setter textIsPage(const Value& value) {
+    return
+        [name = value.string()](Widget& target, Widget&) { target.wiring().textController = &target.controller(name); };
+}
+
+using Compiler = Setter (*)(const Value&);
+
+const std::unordered_map<std::string_view, Compiler>& compilers() {
+    using V = const Value&;
+    // clang-format off
+    static const std::unordered_map<std::string_view, Compiler> table{
+        {"x", [](V v) { return start(&Placement::horizontal, v); }},
+        {"y", [](V v) { return start(&Placement::vertical, v); }},
+        {"right", [](V v) { return end(&Placement::horizontal, v); }},
+        {"bottom", [](V v) { return end(&Placement::vertical, v); }},
+        {"w", [](V v) { return size(&Placement::horizontal, v); }},
+        {"h", [](V v) { return size(&Placement::vertical, v); }},
+        {"at", [](V v) { return shorthand(v, {"x", "y"}); }},
+        {"size", [](V v) { return shorthand(v, {"w", "h"}); }},
+        {"rect", [](V v) { return shorthand(v, {"x", "y", "w", "h"}); }},
+        {"inset", inset},
+        {"free", [](V v) { return onPlacement([free = v.flag()](Placement& placement) { placement.free = free; }); }},
+        {"anchor", [](V v) { return call(&Widget::setAnchor, values::pair(v.text)); }},
+        {"pivot", [](V v) { return call(&Widget::setPivot, values::pair(v.text)); }},
+
+        {"layout", layout},
+        {"pad", [](V v) { return flow(&Flow::padding, values::insets(v.text)); }},
+        {"gap", gap},
+        {"columns", [](V v) { return flow(&Flow::columns, values::count(v.text, 1)); }},
+        {"justify", justify},
+        {"items", [](V v) { return flow(&Flow::items, alignment(v, "start", "center", "end")); }},
+        {"keepHidden", [](V v) { return flow(&Flow::keepsHidden, v.flag()); }},
+        {"bg", background},
+        {"clip", [](V v) { return call(&Widget::setClipsChildren, v.flag()); }},
+
+        {"name", [](V v) { return call(&Widget::setName, v.string()); }},
+        {"data", data},
+        {"visible", [](V v) { return call(&Widget::setVisible, v.flag()); }},
+        {"opacity", [](V v) { return call(&Widget::setOpacity, v.number()); }},
+        {"scale", [](V v) { return call<scene::Node, Vec2>(&Widget::setScale, values::pair(v.text)); }},
+        {"rotation", [](V v) { return call(&Widget::setRotation, v.number()); }},
+        {"tint", [](V v) { return call(&Widget::setTint, v.color()); }},
+        {"greyed", [](V v) { return call(&Widget::setGreyed, v.flag()); }},
+        {"blend", blend},
+        {"z", [](V v) { return call(&Widget::setZOrder, static_cast<int>(v.number())); }},
+        {"touchable", [](V v) { return call(&Widget::setTouchable, v.flag()); }},
+        {"solid", [](V v) { return call(&Widget::setSolid, v.flag()); }},
+        {"passThrough", [](V v) { return call(&Widget::setPassesThrough, v.flag()); }},
+        {"press", pressLook},
+
+        {"open", [](V v) { return wired(&Wiring::closed, !v.flag()); }},
+        {"titleIs", [](V v) { return wired(&Wiring::titleName, v.string()); }},
+        {"iconIs", [](V v) { return wired(&Wiring::iconName, v.string()); }},
+        {"textIsPage", textIsPage},
+        {"show", [](V v) { return pages::visibility(v.text, true); }},
+        {"hide", [](V v) { return pages::visibility(v.text, false); }},
+        {"switch", [](V v) { return pages::switchOnClick(v.text); }},
+        {"toggle", [](V v) { return pages::toggleOnClick(v.flag()); }},
+        {"page", [](V v) { return pages::turnTo(v.text); }},
+        {"selected", [](V v) { return call(&Widget::setSelected, v.flag()); }},
+
+        {"text", text},
+        {"title", text},
+        {"fontSize", [](V v) { return font(&render::Font::size, v.number()); }},
+        {"bold", [](V v) { return font(&render::Font::bold, v.flag()); }},
+        {"color", [](V v) { return textStyle(&TextStyle::color, v.color()); }},
+        {"outline", outline},
+        {"lineGap", [](V v) { return textStyle(&TextStyle::lineGap, v.number()); }},
+        {"align", [](V v) { return textStyle(&TextStyle::align, alignment(v, "left", "center", "right")); }},
+        {"valign", [](V v) { return textStyle(&TextStyle::verticalAlign, alignment(v, "top", "middle", "bottom")); }},
+        {"wrap", [](V v) { return textStyle(&TextStyle::wraps, v.flag()); }},
+        {"markup", [](V v) { return textStyle(&TextStyle::markup, v.flag()); }},
+        {"pictureFont", [](V v) { return textStyle(&TextStyle::pictureFont, v.string()); }},
+        {"prompt", [](V v) { return call(&TextInput::setPrompt, v.string()); }},
+        {"maxLength", [](V v) { return call(&TextInput::setMaxLength, values::count(v.text)); }},
+        {"allowed", [](V v) { return call(&TextInput::setAllowed, v.string()); }},
+
+        {"icon", [](V v) { return call(&Widget::setIcon, v.string()); }},
+        {"src", [](V v) { return call(&Widget::setIcon, v.string()); }},
+        {"fit", fit},
+        {"loop", [](V v) { return call(&Clip::setLoop, v.flag()); }},
+        {"playing", [](V v) { return call(&Clip::setPlaying, v.flag()); }},
+        {"value", [](V v) { return call(&ProgressBar::setValue, v.number()); }},
+        {"max", [](V v) { return call(&ProgressBar::setMax, v.number()); }},
+        {"format", [](V v) { return call(&ProgressBar::setFormat, v.string()); }},
+        {"vertical", [](V v) { return call(&ProgressBar::setVertical, v.flag()); }},
+        {"scroll", [](V v) { return call(&ScrollBox::setScrollable, v.flag()); }},
+        {"virtual", [](V v) { return call(&List::setVirtual, v.flag()); }},
+    };
+    // clang-format on
+    return table;
+}
+
+/// The whole form of a name is "child.child.attribute-controller".
+Setter compile(std::string_view name, const Value& value) {
+    if (const std::size_t dot = name.rfind('.'); dot != name.npos) {
+        return [path = std::string(name.substr(0, dot)), set = compile(name.substr(dot + 1), value)](
+                   Widget& target, Widget& scope) { set(target.child(path), scope); };
+    }
+    if (const std::size_t dash = name.find('-'); dash != name.npos) {
+        std::vector<Setter> byPage;
+        for (const std::string_view entry : values::split(value.text, '|')) {
+            byPage.push_back(compile(name.substr(0, dash), value.with(entry)));
+        }
+        return pages::byPage(std::string(name.substr(dash + 1)), std::move(byPage));
+    }
+    const auto compiler = compilers().find(name);
+    if (compiler == compilers().end()) throw Slip("there is no such attribute");
+    return compiler->second(value);
+}
+
+/// Those that say where the others go come first, and those that follow a controller last.
+int rank(const Attribute& attribute) {
+    const std::string& name = attribute.name;
+    if (name == "titleIs" || name == "iconIs" || name == "textIsPage") return 0;
+    return name.find('-') == name.npos && name != "show" && name != "hide" ? 1 : 2;
+}
+
+template <class Function>
+auto blaming(const std::string& attribute, Function function) {
+    try {
+        return function();
+    } catch (const Slip& slip) {
+        throw Slip(fmt::format("attribute \"{}\": {}", attribute, slip.what()));
+    }
+}
+
+}  // namespace
+
+std::vector<Setter> compileAttributes(std::vector<Attribute> attributes, const Theme& theme, const Services& services) {
+    attributes = theme.expand(std::move(attributes));
+    std::ranges::stable_sort(attributes, {}, rank);
+    std::vector<Setter> setters;
+    for (const Attribute& attribute : attributes) {
+        Setter set = blaming(attribute.name, [&] {
+            return compile(attribute.name, {attribute.value, theme, services});
+        });
+        setters.emplace_back([name = attribute.name, set = std::move(set)](Widget& target, Widget& scope) {
+            blaming(name, [&] { set(target, scope); });
+        });
+    }
+    return setters;
+}
+
+}  // namespace lair::ui

@@ -1,0 +1,64 @@
+#include "platform/ui/Blueprint.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/Errors.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/Wiring.h"
+
+namespace lair::ui {
+
+namespace {
+
+/// Transitions count down from here, clear of the tags that game code gives its own actions.
+constexpr int kFirstTransitionTag = -100;
+
+}  // namespace
+
+WidgetRef Assembler::assemble(const Blueprint& blueprint, Widget* scope) {
+    const WidgetRef widget = blueprint.used ? assemble(*blueprint.used) : blueprint.make();
+    widget->assembling_ = true;
+    if (blueprint.isComponent) {
+        scope = widget.get();
+        widget->wiring().isComponent = true;
+        widget->wiring().closed = true;
+        addControllers(blueprint, *widget);
+    }
+    for (const Blueprint& inner : blueprint.children) {
+        widget->append(assemble(inner, scope)).guest_ = blueprint.used && !blueprint.isComponent;
+    }
+    try {
+        for (const Setter& set : blueprint.setters) set(*widget, *scope);
+        addTransitions(blueprint, *widget);
+    } catch (const Slip& slip) {
+        throw Slip(fmt::format("{}: {}", blueprint.origin, slip.what()));
+    }
+    if (auto* bar = dynamic_cast<ProgressBar*>(widget.get())) bar->showValue();
+    return widget;
+}
+
+void Assembler::addControllers(const Blueprint& blueprint, Widget& widget) {
+    for (const auto& [name, pageCount] : blueprint.controllers) {
+        if (widget.findController(name)) {
+            throw Slip(fmt::format("{}: there already is a controller \"{}\"", blueprint.origin, name));
+        }
+        widget.wiring().controllers.push_back(std::make_unique<Controller>(name, pageCount));
+    }
+}
+
+void Assembler::addTransitions(const Blueprint& blueprint, Widget& widget) {
+    for (const auto& timeline : blueprint.transitions) {
+        if (widget.findTransition(timeline->name)) {
+            throw Slip(fmt::format("there already is a transition \"{}\"", timeline->name));
+        }
+        for (const Tween& tween : timeline->tweens) {
+            if (!tween.target.empty()) widget.child(tween.target);
+        }
+        auto& transitions = widget.wiring().transitions;
+        const int tag = kFirstTransitionTag - static_cast<int>(transitions.size());
+        transitions.push_back(std::make_unique<Transition>(widget, timeline, tag));
+        if (timeline->playsAtOnce) transitions.back()->play();
+    }
+}
+
+}  // namespace lair::ui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Timeline.h"
+#include "platform/ui/Widget.h"
+
+namespace lair::ui {
+
+/// One attribute, already parsed. `scope` is the component in whose file it is written.
+using Setter = std::function<void(Widget& target, Widget& scope)>;
+
+/// One element of a package, with all its text parsed, so that making a widget from it is only a matter of calls.
+struct Blueprint {
+    struct ControllerSpec {
+        std::string name;
+        int pageCount;
+    };
+
+    std::string origin;  ///< File and line.
+    /// An element either is one of the built-in kinds or uses a component.
+    std::function<WidgetRef()> make;
+    std::shared_ptr<const Blueprint> used;
+    /// The root of a file or the row of a list, which the elements inside it take as their scope.
+    bool isComponent = false;
+    bool isList = false;
+
+    std::vector<ControllerSpec> controllers;
+    std::vector<Blueprint> children;
+    std::vector<Setter> setters;
+    std::vector<std::shared_ptr<const Timeline>> transitions;
+};
+
+/// Makes widgets from blueprints.
+class Assembler {
+public:
+    /// Layout is held back until the result is first sized, so that it runs once and not after every attribute.
+    static WidgetRef assemble(const Blueprint& blueprint, Widget* scope = nullptr);
+
+private:
+    static void addControllers(const Blueprint& blueprint, Widget& widget);
+    static void addTransitions(const Blueprint& blueprint, Widget& widget);
+};
+
+}  // namespace lair::ui

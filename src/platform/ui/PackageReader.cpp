@@ -1,0 +1,279 @@
+#include "platform/ui/PackageReader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <pugixml.hpp>
+
+#include "platform/core/Errors.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/Attributes.h"
+#include "platform/ui/Clip.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/List.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/TimelineReader.h"
+#include "platform/ui/Values.h"
+
+namespace lair::ui {
+
+namespace {
+
+constexpr std::string_view kKit = "kit";
+constexpr std::string_view kStyles = "styles";
+
+using Turn = std::optional<values::Turn>;
+
+std::string fileOf(std::string_view package, std::string_view component) {
+    return fmt::format("ui/{}/{}.xml", package, component);
+}
+
+template <class Kind>
+WidgetRef make(const Services& services) {
+    if constexpr (std::is_constructible_v<Kind, Services>) {
+        return std::make_shared<Kind>(services);
+    } else {
+        return std::make_shared<Kind>();
+    }
+}
+
+struct BuiltIn {
+    std::string_view tag;
+    WidgetRef (*make)(const Services&);
+    std::string_view layout;
+};
+
+constexpr BuiltIn kBuiltIns[]{
+    {"component", make<Widget>},    {"box", make<Widget>},
+    {"row", make<Widget>, "row"},   {"column", make<Widget>, "column"},
+    {"grid", make<Widget>, "grid"}, {"scroll", make<ScrollBox>, "column"},
+    {"list", make<List>, "column"}, {"text", make<Label>},
+    {"input", make<TextInput>},     {"image", make<Image>},
+    {"bar", make<ProgressBar>},     {"slider", make<Slider>},
+    {"clip", make<Clip>},
+};
+
+std::vector<Attribute> attributesOf(pugi::xml_node element, Turn turn = {}) {
+    std::vector<Attribute> attributes;
+    for (const pugi::xml_attribute given : element.attributes()) {
+        if (std::ranges::count(attributes, given.name(), &Attribute::name) > 0) {
+            throw Slip(fmt::format("attribute \"{}\" is given twice", given.name()));
+        }
+        attributes.push_back({given.name(), turn ? values::substitute(given.value(), *turn) : given.value()});
+    }
+    return attributes;
+}
+
+/// Removes an attribute that the reader deals with itself, and gives its value.
+std::optional<std::string> take(std::vector<Attribute>& attributes, std::string_view name) {
+    const auto found = std::ranges::find(attributes, name, &Attribute::name);
+    if (found == attributes.end()) return std::nullopt;
+    std::string value = std::move(found->value);
+    attributes.erase(found);
+    return value;
+}
+
+/// The turns of "6" or "0..7". An element that does not repeat has one: that of the repeat around it.
+std::vector<Turn> turnsOf(pugi::xml_node element, Turn outer) {
+    const pugi::xml_attribute repeat = element.attribute("repeat");
+    if (!repeat) return {outer};
+    const std::string range = outer ? values::substitute(repeat.value(), *outer) : repeat.value();
+    const std::size_t dots = range.find("..");
+    const int first = dots == range.npos ? 1 : values::count(range.substr(0, dots));
+    const int last = values::count(dots == range.npos ? range : range.substr(dots + 2), first);
+    std::vector<Turn> turns;
+    for (int number = first; number <= last; ++number) turns.push_back(values::Turn{number, number - first});
+    return turns;
+}
+
+std::vector<Blueprint::ControllerSpec> controllersOf(std::string_view declaration) {
+    std::vector<Blueprint::ControllerSpec> controllers;
+    for (const std::string_view word : values::words(declaration)) {
+        const auto halves = values::split(word, ':');
+        if (halves.size() != 2) values::refuse(word, "of the form controller:pages");
+        controllers.push_back({std::string(halves[0]), values::count(halves[1], 1)});
+    }
+    return controllers;
+}
+
+}  // namespace
+
+/// A parsed XML file that can say where each of its elements stands.
+class PackageReader::File {
+public:
+    File(std::string name, std::string text) : name_(std::move(name)), text_(std::move(text)) {
+        const pugi::xml_parse_result result = document_.load_buffer(text_.data(), text_.size());
+        if (!result) throw Slip(fmt::format("{}: {}", originAt(result.offset), result.description()));
+    }
+
+    pugi::xml_node root() const { return document_.document_element(); }
+    std::string origin(pugi::xml_node element) const { return originAt(element.offset_debug()); }
+
+    /// Runs the function, and puts the element's place before the message of any slip in it.
+    template <class Function>
+    auto at(pugi::xml_node element, Function function) const {
+        try {
+            if (element.type() != pugi::node_element) throw Slip("text belongs in an attribute");
+            return function();
+        } catch (const Slip& slip) {
+            throw Slip(fmt::format("{}: {}", origin(element), slip.what()));
+        }
+    }
+
+private:
+    std::string originAt(std::ptrdiff_t offset) const {
+        return fmt::format("{}:{}", name_, 1 + std::ranges::count(std::string_view(text_).substr(0, offset), '\n'));
+    }
+
+    std::string name_;
+    std::string text_;
+    pugi::xml_document document_;
+};
+
+/// Reads the elements of one component's file.
+class PackageReader::ComponentReader {
+public:
+    ComponentReader(PackageReader& reader, std::string_view package, const File& file)
+        : reader_(reader), package_(package), theme_(reader.theme(package)), file_(file) {}
+
+    Blueprint read(pugi::xml_node element, bool isComponent, Turn turn) const {
+        Blueprint blueprint = file_.at(element, [&] { return readTag(element, isComponent, turn); });
+        for (const pugi::xml_node inner : element.children()) {
+            if (inner.name() == std::string_view("transition")) {
+                if (!isComponent) file_.at(inner, [] { throw Slip("a transition belongs to a root or a list's row"); });
+                blueprint.transitions.push_back(readTransition(inner));
+            } else if (isList(blueprint)) {
+                if (inner.previous_sibling()) file_.at(inner, [] { throw Slip("a list has one row template"); });
+                blueprint.setters.push_back(rowTemplate(inner, turn));
+            } else {
+                for (const Turn each : file_.at(inner, [&] { return turnsOf(inner, turn); })) {
+                    blueprint.children.push_back(read(inner, false, each));
+                }
+            }
+        }
+        return blueprint;
+    }
+
+private:
+    static bool isList(const Blueprint& blueprint) {
+        return blueprint.used ? isList(*blueprint.used) : blueprint.isList;
+    }
+
+    Blueprint readTag(pugi::xml_node element, bool isComponent, Turn turn) const {
+        Blueprint blueprint{.origin = file_.origin(element), .isComponent = isComponent};
+        std::vector<Attribute> attributes = attributesOf(element, turn);
+        if (!isComponent) take(attributes, "repeat");
+        if (const auto declaration = take(attributes, "controllers")) {
+            if (!isComponent) throw Slip("controllers belong to a root or a list's row");
+            blueprint.controllers = controllersOf(*declaration);
+        }
+
+        const std::string_view tag = element.name();
+        const BuiltIn* builtIn = std::ranges::find(kBuiltIns, tag, &BuiltIn::tag);
+        if (builtIn == std::end(kBuiltIns)) {
+            blueprint.used = componentFor(tag);
+        } else {
+            blueprint.make = [builtIn, services = reader_.services_] { return builtIn->make(services); };
+            blueprint.isList = tag == "list";
+            attributes = theme_.expand(std::move(attributes));
+            if (!builtIn->layout.empty())
+                attributes.insert(attributes.begin(), {"layout", std::string(builtIn->layout)});
+        }
+        blueprint.setters = compileAttributes(std::move(attributes), theme_, reader_.services_);
+        return blueprint;
+    }
+
+    std::shared_ptr<const Blueprint> componentFor(std::string_view tag) const {
+        if (const std::size_t dot = tag.find('.'); dot != tag.npos) {
+            return reader_.blueprint(tag.substr(0, dot), tag.substr(dot + 1));
+        }
+        if (reader_.has(package_, tag)) return reader_.blueprint(package_, tag);
+        if (reader_.has(kKit, tag)) return reader_.blueprint(kKit, tag);
+        throw Slip(fmt::format("there is no tag or component <{}>", tag));
+    }
+
+    Setter rowTemplate(pugi::xml_node element, Turn turn) const {
+        return [row = std::make_shared<const Blueprint>(read(element, true, turn))](Widget& list, Widget&) {
+            list.as<List>().setRowFactory([row] { return Assembler::assemble(*row); });
+        };
+    }
+
+    std::shared_ptr<const Timeline> readTransition(pugi::xml_node element) const {
+        TimelineReader timeline = file_.at(element, [&] { return TimelineReader(attributesOf(element), theme_); });
+        for (const pugi::xml_node tween : element.children()) {
+            file_.at(tween, [&] {
+                if (tween.name() != std::string_view("tween")) values::refuse(tween.name(), "a tween");
+                for (const Turn turn : turnsOf(tween, {})) {
+                    std::vector<Attribute> attributes = attributesOf(tween, turn);
+                    take(attributes, "repeat");
+                    timeline.addTween(attributes);
+                }
+            });
+        }
+        return std::make_shared<const Timeline>(timeline.finish());
+    }
+
+    PackageReader& reader_;
+    std::string_view package_;
+    const Theme& theme_;
+    const File& file_;
+};
+
+bool PackageReader::has(std::string_view package, std::string_view component) const {
+    const auto loaded = packages_.find(package);
+    if (loaded != packages_.end() && loaded->second.blueprints.contains(component)) return true;
+    return component != kStyles && files_.exists(fileOf(package, component));
+}
+
+std::shared_ptr<const Blueprint> PackageReader::blueprint(std::string_view package, std::string_view component) {
+    auto& blueprints = packageNamed(package).blueprints;
+    if (const auto known = blueprints.find(component); known != blueprints.end()) return known->second;
+
+    const std::string name = fileOf(package, component);
+    auto text = files_.read(name);
+    if (!text) throw Slip(fmt::format("there is no component {}", name));
+    const File file(name, std::move(*text));
+    if (!reading_.insert(name).second) throw Slip(fmt::format("{} contains itself", name));
+    const std::shared_ptr<void> doneReading(nullptr, [&](void*) { reading_.erase(name); });
+
+    Blueprint read = ComponentReader(*this, package, file).read(file.root(), true, {});
+    read.setters.insert(read.setters.begin(),
+                        [name = std::string(component)](Widget& root, Widget&) { root.setName(name); });
+    return blueprints[std::string(component)] = std::make_shared<const Blueprint>(std::move(read));
+}
+
+const Theme& PackageReader::theme(std::string_view package) {
+    return packageNamed(package).theme;
+}
+
+PackageReader::Package& PackageReader::packageNamed(std::string_view name) {
+    if (const auto known = packages_.find(name); known != packages_.end()) return known->second;
+
+    Theme own = name == kKit ? Theme{} : theme(kKit);
+    if (auto text = files_.read(fileOf(name, kStyles))) {
+        const File file(fileOf(name, kStyles), std::move(*text));
+        for (const pugi::xml_node entry : file.root().children()) {
+            file.at(entry, [&] {
+                const bool isColor = values::choice<bool>(entry.name(), {{"color", true}, {"style", false}});
+                std::vector<Attribute> attributes = attributesOf(entry);
+                const auto key = take(attributes, "name");
+                if (!key) throw Slip("a name is needed");
+                if (isColor) {
+                    own.colors[*key] = own.color(take(attributes, "value").value_or(""));
+                    return;
+                }
+                // Compiled only so that a bad style is blamed on its own line.
+                compileAttributes(attributes, own, services_);
+                own.styles[*key] = own.expand(std::move(attributes));
+            });
+        }
+    }
+    return packages_[std::string(name)] = {std::move(own)};
+}
+
+void PackageReader::forget(std::string_view package) {
+    if (const auto known = packages_.find(package); known != packages_.end()) packages_.erase(known);
+}
+
+}  // namespace lair::ui
