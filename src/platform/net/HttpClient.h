@@ -16,12 +16,14 @@ struct FormField {
     std::string name;
     std::string value;
     std::optional<std::string> fileName;
+    std::optional<std::string> contentType;
 };
 
 struct HttpRequest {
     std::string url;
-    /// With fields, the request is a multipart POST; without, a GET.
+    /// With fields, the request is a multipart POST whatever `post` says.
     std::vector<FormField> form;
+    bool post = false;
     /// When set, the body goes to this file and not into the response. A failed transfer leaves no file.
     std::filesystem::path saveTo;
     /// In seconds; 0 sets no limit, though a transfer that stops moving for long is still given up.
@@ -41,6 +43,7 @@ struct HttpResponse {
     Failure failure = Failure::None;
     int status = 0;  ///< 0 after a failure.
     std::string body;
+    std::string headers;
 
     bool answered() const { return failure == Failure::None; }
     bool ok() const { return status == 200; }
