@@ -39,8 +39,10 @@ public:
 
 private:
     void reportCurrentException();
+    void deliver(const std::string& textWithTrace);
 
     Handler handler_;
+    bool delivering_ = false;
 };
 
 }  // namespace lair

@@ -1,0 +1,10 @@
+#include "app/init/ApplicationLayer.h"
+
+namespace lair {
+
+/// The sub-panel table.
+void ApplicationLayer::registerPanels() {
+    // One line a sub-panel.
+}
+
+}  // namespace lair

@@ -1,0 +1,10 @@
+#include "app/init/ApplicationLayer.h"
+
+namespace lair {
+
+/// The window table.
+void ApplicationLayer::registerWindows() {
+    // One line a window.
+}
+
+}  // namespace lair

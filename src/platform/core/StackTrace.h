@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace lair {
+
+// A trace starts with a line break and names one function of ours a line, innermost first, with its file and line.
+
+/// The calls that led here.
+std::string currentStackTrace();
+/// The calls that led to this thread's latest `throw`, although the stack has been unwound since.
+std::string stackTraceOfLastThrow();
+
+/// A function's or a type's name as the source spells it.
+std::string demangled(const char* symbol);
+
+}  // namespace lair
