@@ -90,10 +90,23 @@ Constraint Arranger::inRow(const Widget& child, Room height) {
             imposedSize(child.placement_.vertical, height, child.sizing() == Sizing::greedy)};
 }
 
+bool Arranger::sharesOut(const Widget& box, Span Placement::*axis) {
+    if (box.flow_.kind == Flow::Kind::none || (box.placement_.*axis).size) return false;
+    const bool runsThisWay = (box.flow_.kind == Flow::Kind::row) == (axis == &Placement::horizontal);
+    if (runsThisWay && box.flow_.justify != Align::start) return true;
+    return std::ranges::any_of(managedChildren(box, true), [axis](const Widget* child) {
+        const auto& size = (child->placement_.*axis).size;
+        return size ? size->flexible || size->fraction != 0
+                    : child->sizing() == Sizing::greedy || sharesOut(*child, axis);
+    });
+}
+
 Constraint Arranger::whenLoose(const Widget& child, const Constraint& room) {
-    const bool fills = child.sizing() != Sizing::content;
-    return {imposedSize(child.placement_.horizontal, room.width, fills),
-            imposedSize(child.placement_.vertical, room.height, fills)};
+    const auto fills = [&](Span Placement::*axis) {
+        return child.sizing() != Sizing::content || sharesOut(child, axis);
+    };
+    return {imposedSize(child.placement_.horizontal, room.width, fills(&Placement::horizontal)),
+            imposedSize(child.placement_.vertical, room.height, fills(&Placement::vertical))};
 }
 
 Size Arranger::measure(const Widget& widget, const Constraint& constraint) {

@@ -29,6 +29,8 @@ private:
     static Plan planLine(const Widget& box, const Constraint& room);
     static Plan planGrid(const Widget& box, const Constraint& room);
     static Size extentOfLooseChildren(const Widget& box, const Constraint& room);
+    /// Whether a row, column or grid has a use for room along an axis, rather than only wrapping its children.
+    static bool sharesOut(const Widget& box, Span Placement::*axis);
     static Constraint whenLoose(const Widget& child, const Constraint& room);
     static void placeLoose(Widget& child, Rect area);
     static void placeLoose(Widget& child, const Widget& box);
