@@ -73,7 +73,7 @@ struct SdlCanvas::Placement {
     Transform transform;
     Vec2 scale;    ///< Pixels to a unit along the node's own axes.
     Vec2 density;  ///< The same for the raster to use.
-    bool upright;  ///< Neither turned nor mirrored.
+    bool upright;  ///< Not turned, though perhaps mirrored.
 
     bool oneToOne() const { return upright && scale == density; }
 };
@@ -207,8 +207,9 @@ void SdlCanvas::applyClip() {
 
 SdlCanvas::Placement SdlCanvas::place(const Paint& paint) const {
     const Transform& own = paint.transform;
-    const bool upright = own.b == 0 && own.c == 0 && own.a > 0 && own.d > 0;
-    const Vec2 scale = upright ? Vec2(own.a, own.d) : Vec2(Vec2(own.a, own.b).length(), Vec2(own.c, own.d).length());
+    const bool upright = own.b == 0 && own.c == 0;
+    const Vec2 scale = upright ? Vec2(std::abs(own.a), std::abs(own.d))
+                               : Vec2(Vec2(own.a, own.b).length(), Vec2(own.c, own.d).length());
     const float rung = rungFor(std::max(scale.x, scale.y));
     return {letterbox_.transform() * own, scale * letterbox_.scale, Vec2(rung, rung) * letterbox_.scale, upright};
 }
@@ -227,12 +228,15 @@ void SdlCanvas::drawSliced(const Placement& placement, const Raster& raster, SDL
     const auto toY = cuts(area.y, area.height, fromY[1] / density.y, (fromY[3] - fromY[2]) / density.y);
     const bool covers =
         raster.opaqueMiddle && placement.upright && ink.tint.a == 255 && ink.blend == SDL_BLENDMODE_BLEND;
+    // Turned pieces have soft edges, which would show as seams unless they lap over each other.
+    const float lap = placement.upright ? 0 : 1 / density.x;
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             const SDL_Rect source{fromX[column], fromY[row], fromX[column + 1] - fromX[column],
                                   fromY[row + 1] - fromY[row]};
             if (SDL_RectEmpty(&source)) continue;
-            const Rect piece{toX[column], toY[row], toX[column + 1] - toX[column], toY[row + 1] - toY[row]};
+            const Rect piece{toX[column] - lap, toY[row] - lap, toX[column + 1] - toX[column] + 2 * lap,
+                             toY[row + 1] - toY[row] + 2 * lap};
             const bool copies = covers && row == 1 && column == 1;
             copy(placement, raster.texture.get(), source, piece, {ink.tint, copies ? SDL_BLENDMODE_NONE : ink.blend});
         }
@@ -257,7 +261,9 @@ void SdlCanvas::copy(const Placement& placement, SDL_Texture* texture, const SDL
         constexpr Vec2 kNudge{0.013, 0.013};
         const SDL_Rect target = snapped(transform.apply({area.x, area.y}) + kNudge,
                                         transform.apply({area.right(), area.bottom()}) + kNudge);
-        if (SDL_HasIntersection(&target, &clips_.back())) SDL_RenderCopy(renderer_, texture, &source, &target);
+        if (!SDL_HasIntersection(&target, &clips_.back())) return;
+        const int flip = (transform.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (transform.d < 0 ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyEx(renderer_, texture, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
     const Vec2 centre = transform.apply(area.centre());

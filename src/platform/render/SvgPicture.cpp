@@ -55,6 +55,18 @@ std::vector<std::string> withOwnColours(std::vector<std::string> colours, pugi::
     return colours;
 }
 
+/// A gradient's coordinates are fractions of its shape, but the rasteriser knows that only of percentages.
+void spellFractionsAsPercent(pugi::xml_node element) {
+    for (const pugi::xml_node child : element.children()) spellFractionsAsPercent(child);
+    if (!std::string_view(element.name()).ends_with("Gradient")) return;
+    if (std::string_view(element.attribute("gradientUnits").value()) == "userSpaceOnUse") return;
+    for (const char* name : {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"}) {
+        pugi::xml_attribute coordinate = element.attribute(name);
+        if (!coordinate || std::string_view(coordinate.value()).ends_with('%')) continue;
+        coordinate.set_value(fmt::format("{}%", coordinate.as_float() * 100).c_str());
+    }
+}
+
 Rect viewBox(pugi::xml_node root) {
     Rect box{0, 0, root.attribute("width").as_float(), root.attribute("height").as_float()};
     std::istringstream(root.attribute("viewBox").value()) >> box.x >> box.y >> box.width >> box.height;
@@ -88,6 +100,7 @@ PictureSourceRef svgPicture(const std::filesystem::path& file, const std::vector
     Borders borders;
     std::istringstream(root.attribute("data-slice").value()) >> borders.left >> borders.top >> borders.right >>
         borders.bottom;
+    spellFractionsAsPercent(root);
     std::ostringstream body;
     for (const pugi::xml_node element : root.children()) element.print(body, "", pugi::format_raw);
     const auto palette = withOwnColours(colours, root);
