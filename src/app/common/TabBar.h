@@ -30,6 +30,7 @@ public:
     static std::string_view backing(bool selected) { return selected ? "ui://z_Btn/999" : "ui://z_Btn/10"; }
 
 private:
+    void mark(Tab tab, bool selected) const;
     ui::Widget& button(Tab tab) const;
 
     const Frame& app;

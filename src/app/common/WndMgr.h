@@ -87,14 +87,13 @@ private:
     using Class = ViewClass<Window>;
     enum class Placing { replace, cover };
 
-    void openById(std::string_view wndId, Placing placing, std::optional<Int> data);
+    const Class* classOf(std::string_view wndId) const;
     void open(std::string_view wndId, Placing placing, const Class::Opening& opening);
     void makeWayFor(const wndMsgRow& row);
     Window& createWnd(const wndMsgRow& row, const Class::Opening& opening);
     void reopen(Window& window, const wndMsgRow& row, const Class::Opening& opening);
     void fitToScreen(Window& window) const;
     void wireCloseButtons(Window& window) const;
-    void setResItem(const Window& window);
     void showBomBtn2(const wndMsgRow& row);
     TabBar& tabBar();
     void close(Window& window);

@@ -53,7 +53,8 @@ private:
     Pools& poolsAt(Home home) { return home == Home::duel ? itemPoolPk_ : itemPool_; }
     scene::Node* parentAt(Home home) const;
     void fill(Home home, std::string_view name, Int count, std::string_view package, std::string_view component);
-    void grow(Pool& pool, scene::Node& parent) const;
+    bool grow(Home home, Pool& pool) const;
+    Pool* find(Home home, std::string_view name);
     ui::Widget* take(Home home, std::string_view name);
     void giveBack(Home home, std::string_view name, ui::Widget& item);
 

@@ -75,12 +75,12 @@ private:
         Class::Opening opening;
     };
 
-    ui::Widget* show(const Showing& showing);
+    ui::Widget* show(Showing showing);
     void saveChangeWndPanle(const Showing& showing);
     ui::Widget* holderOf(std::string_view panelId) const;
     ui::Widget* componentOf(std::string_view panelId) const;
     ui::Widget& makeComponent(const std::string& panelId, ui::Widget& holder) const;
-    Panel& objectFor(const std::string& panelId);
+    Panel& prepare(const std::string& panelId, ui::Widget& holder);
     void initComBtn(Panel& panel, std::string_view hostId) const;
     void close(Panel& panel);
 
