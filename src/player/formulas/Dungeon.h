@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "player/formulas/Subject.h"
 
 // What the dungeon pays, the treasury that holds it, and the prices and paces that follow the floor.

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "player/formulas/Subject.h"
 
+namespace lair::cfg {
+struct zhuangbei_D;
+}
+
 // Equipment, runes and the bag.
 namespace lair::formulas {
+
+/// The row of a plain piece or of a piece of a set; a blank one for any other id.
+const cfg::zhuangbei_D& equipmentRow(const cfg::Tables& tables, Int cfgId);
 
 /// The factor of main line 1 or 2 of a kind of equipment.
 double mainLineRatio(const cfg::Tables& tables, Int grade, Int cfgId, Int line, Int quality);
@@ -26,7 +32,7 @@ EquipmentLine secondaryLine(const Subject& who, const equInfo& piece, Int line);
 
 double equipmentScore(const cfg::Tables& tables, const equInfo& piece);
 /// Refined iron for one try.
-double enhanceMaterials(const Player& player, const equInfo& piece);
+Int enhanceMaterials(const Player& player, const equInfo& piece);
 /// Black iron for one level.
 Int equipmentLevelMaterials(const equInfo& piece);
 
