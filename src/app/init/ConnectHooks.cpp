@@ -1,10 +1,17 @@
+#include "app/common/ErrorReports.h"
+#include "app/common/FrameHooks.h"
 #include "app/init/ApplicationLayer.h"
+#include "app/views/panle/A_Error.h"
+#include "app/views/panle/b_helpPanle.h"
+#include "app/views/panle/touchDDPanle.h"
 
 namespace lair {
 
 /// The few calls that go from a lower floor to a higher one.
 void ApplicationLayer::connectHooks() {
-    // Every singleton exists by now.
+    app.hooks->openHelp = [this](Int helpId) { app.g_b_helpPanle->openWnd(helpId); };
+    app.hooks->closeTouchBlocker = [this] { app.g_touchDDPanle->closeWnd(); };
+    app.errorReports->setErrorBox(lifetime_.guard([this](const std::string& text) { app.g_A_Error->openWnd(text); }));
 }
 
 }  // namespace lair

@@ -1,10 +1,19 @@
 #include "app/init/ApplicationLayer.h"
+#include "app/views/panle/A_Error.h"
+#include "app/views/panle/b_helpPanle.h"
+#include "app/views/panle/quedingItem.h"
+#include "app/views/panle/quedingItem2.h"
+#include "app/views/panle/touchDDPanle.h"
 
 namespace lair {
 
 /// The shared dialogs.
 void ApplicationLayer::loadPopups() {
-    // Each exists once and makes its view when it opens.
+    g_LoadFile(app.g_quedingItem);
+    g_LoadFile(app.g_quedingItem2);
+    g_LoadFile(app.g_b_helpPanle);
+    g_LoadFile(app.g_touchDDPanle);
+    g_LoadFile(app.g_A_Error);
 }
 
 }  // namespace lair
