@@ -17,6 +17,8 @@ public:
     /// `depth` counts the records around this one.
     Reader(std::string_view bytes, int depth);
 
+    bool has(int tag) const { return find(tag) != nullptr; }
+
     /// Leaves the field as it is when the record does not carry the tag.
     template <class Value>
     void get(int tag, Value& field) const {
