@@ -31,7 +31,9 @@ concept Whole = std::is_integral_v<Value> || std::is_enum_v<Value>;
 template <class Value>
 concept Optional = std::is_same_v<Value, std::optional<typename Value::value_type>>;
 template <class Value>
-concept Collection = requires(Value values) { values.insert(values.end(), *values.begin()); };
+concept Collection = requires(Value values) {
+    values.insert(values.end(), *values.begin());
+};
 
 /// An element of a collection, as a struct.
 template <class Value>

@@ -53,7 +53,8 @@ proto::res_login welcome(const Account& account, const proto::req_login& request
 }
 
 std::string errorFrame(Int code, std::string text) {
-    return proto::frameOf(proto::response_error{.status = Status::failed, .szerror = std::move(text), .errorTiShi = code});
+    return proto::frameOf(
+        proto::response_error{.status = Status::failed, .szerror = std::move(text), .errorTiShi = code});
 }
 
 }  // namespace

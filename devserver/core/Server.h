@@ -60,7 +60,6 @@ private:
 
     void populate();
 
-
     void receive(Session& session, std::string_view frame);
     void logIn(Session& session, const proto::req_login& request);
     bool resume(Session& session);

@@ -25,7 +25,8 @@ void setName(Call& call, const proto::request_setName& request) {
     const auto name = request.name.value_or("");
     // The story card waits for this request's own answer, so a refusal alone would leave it standing.
     if (const auto objection = objectionTo(call, name)) {
-        call.answer(proto::response_error{.status = Status::failed, .szerror = objection, .errorTiShi = ErrorCode::toast});
+        call.answer(
+            proto::response_error{.status = Status::failed, .szerror = objection, .errorTiShi = ErrorCode::toast});
         return call.answer(proto::response_setName{.status = Status::failed, .szerror = objection});
     }
     call.account.nickname = name;

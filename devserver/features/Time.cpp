@@ -25,8 +25,8 @@ void heartbeat(Call& call, const proto::request_time& request) {
     call.raise(Heartbeat{});
     // Setting the clock would restart the client's ticker every ten seconds.
     const bool outdated = request.nValue && request.nValue != call.scriptVersion();
-    call.answer(proto::response_time{.status = outdated ? TimeAnswer::outdated : TimeAnswer::nothing,
-                                     .nType = request.nType});
+    call.answer(
+        proto::response_time{.status = outdated ? TimeAnswer::outdated : TimeAnswer::nothing, .nType = request.nType});
 }
 
 void countDay(Call& call, const NewDay&) {

@@ -16,7 +16,8 @@ std::vector<Message> messagesAmong(const std::vector<std::string>& frames) {
     std::vector<Message> messages;
     for (const auto& frame : frames) {
         const auto envelope = proto::openFrame(frame);
-        if (envelope && envelope->wireId == Message::kWireId) messages.push_back(proto::decoded<Message>(envelope->body));
+        if (envelope && envelope->wireId == Message::kWireId)
+            messages.push_back(proto::decoded<Message>(envelope->body));
     }
     return messages;
 }

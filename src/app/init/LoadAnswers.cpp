@@ -1,10 +1,12 @@
 #include "app/init/ApplicationLayer.h"
+#include "app/serverContorl/svResponseMsgControl.h"
 
 namespace lair {
 
 /// The answer handlers.
 void ApplicationLayer::loadAnswers() {
     // Each group registers itself with the connection.
+    g_LoadFile(app.g_svResponseMsgControl);
 }
 
 }  // namespace lair

@@ -93,9 +93,8 @@ void svResponseMsgControl::ProcessNtyKickOff(Int reason) {
     if (reason == KickReason::maintenance) return tell("服务器正在维护中..即将开启", [] {});
     if (reason == KickReason::endApp) return app.host.endApp();
     if (reason != KickReason::storeUpdate) return;
-    tell("商店更新最新版本", [this] {
-        app.host.openURL(app.g_Cfg->isAndroid() ? app.settings.appURLTapTap : app.settings.g_Harn_URL);
-    });
+    tell("商店更新最新版本",
+         [this] { app.host.openURL(app.g_Cfg->isAndroid() ? app.settings.appURLTapTap : app.settings.g_Harn_URL); });
 }
 
 void svResponseMsgControl::response_setName(const proto::response_setName& answer) {

@@ -15,6 +15,7 @@ class newGuideWnd;
 class A_story;
 class GMcPanle;
 class B_BagSelect;
+class svResponseMsgControl;
 
 /// The context of screens and answer handlers: every singleton of one login.
 struct App : Rules {
@@ -32,6 +33,8 @@ struct App : Rules {
     A_story* g_A_story = nullptr;
     GMcPanle* g_GMcPanle = nullptr;
     B_BagSelect* g_B_BagSelect = nullptr;
+
+    svResponseMsgControl* g_svResponseMsgControl = nullptr;
 };
 
 }  // namespace lair
