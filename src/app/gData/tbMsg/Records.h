@@ -4,6 +4,8 @@
 
 namespace lair {
 
+struct Player;
+struct RecordHooks;
 class baseMsg;
 class roleMsg;
 class bagMsg;
@@ -29,6 +31,10 @@ class playerMsg;
 
 /// The context of the record stores' floor.
 struct Records : Messaging {
+    /// The data behind the stores, for whoever reads across several of them.
+    Player* player = nullptr;
+    RecordHooks* recordHooks = nullptr;
+
     baseMsg* g_baseMsg = nullptr;
     roleMsg* g_roleMsg = nullptr;
     bagMsg* g_bagMsg = nullptr;
