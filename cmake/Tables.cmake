@@ -20,14 +20,12 @@ add_custom_command(OUTPUT ${cfg_files} COMMAND lair-tables code ${data_folder} $
                    DEPENDS lair-tables ${sheets} COMMENT "Generating the row structs")
 
 # The build folder is the client's packaged directory, whose src/ is on its search paths.
-set(LAIR_GAME_DB ${PROJECT_BINARY_DIR}/src/dbfile/game.db)
-add_custom_command(OUTPUT ${LAIR_GAME_DB} COMMAND lair-tables database ${data_folder} ${LAIR_GAME_DB}
+set(game_db ${PROJECT_BINARY_DIR}/src/dbfile/game.db)
+add_custom_command(OUTPUT ${game_db} COMMAND lair-tables database ${data_folder} ${game_db}
                    DEPENDS lair-tables ${sheets} COMMENT "Building game.db")
-add_custom_target(game-db DEPENDS ${LAIR_GAME_DB})
-file(CONFIGURE OUTPUT ${cfg_folder}/SampleDatabase.cpp CONTENT
-     "#include \"public/cfg/Tables.h\"\n\nstd::filesystem::path lair::cfg::sampleDatabase() { return \"${LAIR_GAME_DB}\"; }\n")
+add_custom_target(game-db DEPENDS ${game_db})
 
-target_sources(lair_public PRIVATE ${cfg_files} ${cfg_folder}/SampleDatabase.cpp)
+target_sources(lair_public PRIVATE ${cfg_files})
 add_dependencies(lair_public game-db)
 
 add_custom_target(tables-doc COMMAND lair-tables reference ${data_folder} ${PROJECT_SOURCE_DIR}/docs/tables.md

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/storage/BuildDirectory.h"
 #include "platform/storage/Database.h"
 #include "public/cfg/Declaration.h"
 
@@ -104,6 +105,10 @@ std::optional<std::size_t> Tables::Table::find(Key key) const {
 std::pair<std::size_t, std::size_t> Tables::Table::group(Int key1) const {
     const auto found = std::ranges::equal_range(keys, key1, {}, &Key::first);
     return {static_cast<std::size_t>(found.begin() - keys.begin()), found.size()};
+}
+
+std::filesystem::path sampleDatabase() {
+    return storage::buildDirectory() / "src/dbfile/game.db";
 }
 
 }  // namespace lair::cfg
