@@ -6,6 +6,12 @@
 
 namespace lair {
 
+cfgMsg::cfgMsg(const Process& process) : app(process) {
+    onMissingRow = [this](std::string_view table, Int key) {
+        if (reported_.emplace(table, key).second) app.log.cclog("no row", key, "in", table);
+    };
+}
+
 void cfgMsg::loadAllDb() {
     // Nothing else reads the file, and closing it again leaves an update free to replace it.
     cfgDBControl g_cfgDBControl(app);

@@ -1,5 +1,8 @@
 #include "app/common/ErrorReports.h"
 #include "app/common/FrameHooks.h"
+#include "app/control/baseConTrol.h"
+#include "app/control/roleAttConTrol.h"
+#include "app/gData/tbMsg/RecordHooks.h"
 #include "app/init/ApplicationLayer.h"
 #include "app/views/panle/A_Error.h"
 #include "app/views/panle/b_helpPanle.h"
@@ -11,6 +14,11 @@ namespace lair {
 void ApplicationLayer::connectHooks() {
     app.hooks->openHelp = [this](Int helpId) { app.g_b_helpPanle->openWnd(helpId); };
     app.hooks->closeTouchBlocker = [this] { app.g_touchDDPanle->closeWnd(); };
+    app.hooks->setItemCallback = std::bind_front(&baseConTrol::setItemCallback, app.g_baseConTrol);
+    app.hooks->delRegisterAttLisener =
+        lifetime_.guard(std::bind_front(&roleAttConTrol::delRegisterAttLisener, app.g_roleAttConTrol));
+    app.recordHooks->attItemByChangeNumber =
+        std::bind_front(&roleAttConTrol::attItemByChangeNumber, app.g_roleAttConTrol);
     app.errorReports->setErrorBox(lifetime_.guard([this](const std::string& text) { app.g_A_Error->openWnd(text); }));
 }
 

@@ -1,10 +1,25 @@
+#include "app/control/baseConTrol.h"
+#include "app/control/getNameConTrol.h"
+#include "app/control/iconConTrol.h"
+#include "app/control/mathConTrol.h"
+#include "app/control/roleAttConTrol.h"
+#include "app/control/taskConTrol.h"
+#include "app/control/tianfuConTrol.h"
+#include "app/control/zbContorl.h"
 #include "app/init/ApplicationLayer.h"
 
 namespace lair {
 
 /// The game rules.
 void ApplicationLayer::loadRules() {
-    // They read the stores and the configuration tables.
+    g_LoadFile(app.g_iconConTrol);
+    g_LoadFile(app.g_getNameConTrol);
+    g_LoadFile(app.g_baseConTrol);
+    g_LoadFile(app.g_taskConTrol);
+    g_LoadFile(app.g_roleAttConTrol);
+    g_LoadFile(app.g_mathConTrol);
+    g_LoadFile(app.g_zbContorl);
+    g_LoadFile(app.g_tianfuConTrol);
 }
 
 }  // namespace lair

@@ -58,6 +58,10 @@ std::vector<std::string> Tables::load(const storage::Database& database) {
     return names;
 }
 
+void Tables::reportMissing(std::size_t table, Int key) const {
+    if (onMissingRow) onMissingRow(declarations()[table].name, key);
+}
+
 Tables::Table Tables::readTable(const storage::Database& database, const Declaration& declaration) {
     Statement rows = database.query(fmt::format("select * from \"{}\"", declaration.name));
     const std::vector<int> places = placesOf(declaration.columns, rows);

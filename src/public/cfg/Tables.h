@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -72,8 +73,12 @@ public:
     const Row& rowOrBlank(std::optional<Int> key) const {
         static const Row blank{};
         const Row* row = getCfgMsg<Row>(key);
+        if (!row && key > 0) reportMissing(Row::kIndex, *key);
         return row ? *row : blank;
     }
+
+    /// Hears of each row for which `rowOrBlank` gives a blank.
+    std::function<void(std::string_view table, Int key)> onMissingRow;
 
 private:
     struct Key {
@@ -100,6 +105,7 @@ private:
         return place ? static_cast<const Row*>(table.first) + *place : nullptr;
     }
 
+    void reportMissing(std::size_t table, Int key) const;
     static Table readTable(const storage::Database& database, const Declaration& declaration);
 
     std::vector<Table> tables_;
