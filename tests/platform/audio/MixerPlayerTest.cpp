@@ -1,0 +1,47 @@
+// Area: platform
+#include <gtest/gtest.h>
+
+#include "cfg/music_D.h"
+#include "platform/audio/MixerPlayer.h"
+#include "platform/storage/BuildDirectory.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/TemporaryDirectory.h"
+#include "public/cfg/Tables.h"
+
+namespace lair::audio {
+namespace {
+
+class Mixer : public testing::Test {
+protected:
+    storage::TemporaryDirectory folder;
+    storage::Files files{folder.path(), storage::buildDirectory()};
+};
+
+TEST_F(Mixer, EverySoundOfTheTableIsSynthesisedAndPlays) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    MixerPlayer player(files);
+    constexpr Int kMusic = 2;
+    const cfg::Tables tables(cfg::sampleDatabase());
+    for (const cfg::music_D& row : tables.getCfgMsg<cfg::music_D>()) {
+        const Player::SoundId sound =
+            player.play((row.key == kMusic ? "music/" : "music/effc/") + row.value, true, 0.3F);
+        EXPECT_NE(sound, Player::kNoSound) << row.value;
+        // There are more sounds than channels, so a stop that fails shows too.
+        player.stop(sound);
+    }
+    EXPECT_EQ(player.play("music/none.wav", false, 1), Player::kNoSound);
+}
+
+TEST_F(Mixer, StaysSilentWithoutADevice) {
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    MixerPlayer player(files);
+    player.playMusic("music/theme.wav");
+    player.setMusicVolume(0.5F);
+    const Player::SoundId sound = player.play("music/effc/click.wav", true, 1);
+    EXPECT_EQ(sound, Player::kNoSound);
+    player.stop(sound);
+    player.stopAll();
+}
+
+}  // namespace
+}  // namespace lair::audio

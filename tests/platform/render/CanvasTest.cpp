@@ -1,0 +1,217 @@
+// Area: platform
+#include <gmock/gmock.h>
+
+#include "platform/render/Offscreen.h"
+#include "platform/render/PictureSource.h"
+#include "platform/render/QrPicture.h"
+#include "platform/render/ResourceLibrary.h"
+#include "platform/scene/Stage.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/TemporaryDirectory.h"
+
+namespace lair::render {
+namespace {
+
+constexpr Color kRed = Color::rgb(0xff0000), kGreen = Color::rgb(0x00ff00), kBlue = Color::rgb(0x0000ff);
+constexpr Color kBlack = Color::rgb(0x000000), kWhite = Color::rgb(0xffffff);
+
+/// A border 10 wide, red unless a variant says otherwise, around a blue middle.
+constexpr std::string_view kFrame = R"(<svg viewBox="0 0 30 30" data-slice="10 10 10 10" data-colors="#f00 #00f">
+  <rect width="30" height="30" fill="currentColor"/><rect x="10" y="10" width="10" height="10" fill="currentColor2"/>
+</svg>)";
+
+MATCHER_P(IsAbout, wanted, fmt::format("is about rgb({}, {}, {})", wanted.r, wanted.g, wanted.b)) {
+    return std::abs(arg.r - wanted.r) + std::abs(arg.g - wanted.g) + std::abs(arg.b - wanted.b) <= 12;
+}
+
+class Sketch : public scene::Node {
+public:
+    std::function<void(Canvas&, const Paint&)> strokes;
+
+private:
+    void draw(Canvas& canvas, const Paint& paint) const override { strokes(canvas, paint); }
+};
+
+class CountingPicture : public PictureSource {
+public:
+    CountingPicture() : PictureSource({100, 100}) {}
+    Bitmap rasterise(int width, int height) const override {
+        widths.push_back(width);
+        return {width, height};
+    }
+
+    mutable std::vector<int> widths;
+};
+
+class Drawing : public testing::Test {
+protected:
+    Drawing() {
+        errors.setHandler([](const std::string& text) { ADD_FAILURE() << text; });
+        files.addSearchPath(files.writableDirectory());
+        files.write("art/kit/frame.svg", kFrame);
+        files.write("art/variants.csv", "picture,drawing,colours\nkit/green,kit/frame,#0f0\n");
+        files.write("art/glyphs.csv", "picture,emoji,tint,badge\n# A comment\npets/red,🟥\npets/turned,🟥,120\n");
+    }
+
+    /// Draws on black, through `sketch` and whatever has been done to it.
+    void draw(std::function<void(Canvas&, const Paint&)> strokes) {
+        sketch.strokes = [strokes](Canvas& canvas, const Paint& paint) {
+            canvas.fill({}, {0, 0, 710, 1440}, kBlack);
+            strokes(canvas, paint);
+        };
+        screen.draw(stage);
+    }
+    void drawPicture(const PictureRef& picture, Rect area) {
+        draw([=](Canvas& canvas, const Paint& paint) { canvas.picture(paint, *picture, area); });
+    }
+    int countOf(Color color, Rect area) {
+        int count = 0;
+        for (float y = area.y; y < area.bottom(); y += 2) {
+            for (float x = area.x; x < area.right(); x += 2)
+                count += testing::Matches(IsAbout(color))(screen.colorAt({x, y}));
+        }
+        return count;
+    }
+
+    storage::TemporaryDirectory folder;
+    storage::Files files{folder / "files", folder / "packaged"};
+    ErrorTrap errors;
+    ResourceLibrary resources{files};
+    scene::Stage stage{errors};
+    Offscreen screen{resources, 0.5F};
+    Sketch& sketch = stage.scene().addChild(std::make_shared<Sketch>());
+};
+
+TEST_F(Drawing, ANineSlicePictureKeepsItsBordersInEveryVariant) {
+    for (const auto& [url, border] : {std::pair{"ui://kit/frame", kRed}, {"kit/green.png", kGreen}}) {
+        drawPicture(resources.picture(url), {100, 100, 400, 200});
+        EXPECT_THAT(screen.colorAt({107, 200}), IsAbout(border));
+        EXPECT_THAT(screen.colorAt({300, 293}), IsAbout(border));
+        EXPECT_THAT(screen.colorAt({113, 113}), IsAbout(kBlue));
+        EXPECT_THAT(screen.colorAt({502, 200}), IsAbout(kBlack));
+    }
+}
+
+TEST_F(Drawing, AGradientGivenInFractionsSpansItsShape) {
+    files.write("art/kit/fade.svg", R"svg(<svg width="10" height="10">
+      <linearGradient id="g" x2="0" y2="1"><stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f"/></linearGradient>
+      <rect width="10" height="10" fill="url(#g)"/></svg>)svg");
+    drawPicture(resources.picture("ui://kit/fade"), {0, 0, 100, 800});
+    EXPECT_THAT(screen.colorAt({50, 400}), IsAbout(Color::rgb(0x800080)));
+}
+
+TEST_F(Drawing, APngTakesThePlaceOfAGlyphOrADrawingAndKeepsItsSize) {
+    drawPicture(resources.picture("ui://pets/turned"), {0, 0, 100, 100});
+    EXPECT_GT(screen.colorAt({50, 50}).g, 2 * screen.colorAt({50, 50}).r);
+
+    for (const char* file : {"art/pets/turned.png", "art/kit/frame.png"}) {
+        ASSERT_TRUE(savePng(*resources.picture("ui://kit/green"), {90, 90}, files.writableDirectory() / file));
+    }
+    resources.refresh();
+    drawPicture(resources.picture("ui://pets/turned"), {0, 0, 100, 100});
+    EXPECT_THAT(screen.colorAt({50, 50}), IsAbout(kBlue));
+    EXPECT_EQ(resources.picture("ui://kit/frame")->size(), (Size{30, 30}));
+    drawPicture(resources.picture("ui://kit/frame"), {0, 0, 400, 400});
+    EXPECT_THAT(screen.colorAt({3, 200}), IsAbout(kGreen));
+    EXPECT_LT(screen.colorAt({60, 200}).g, 40);
+}
+
+TEST_F(Drawing, AMissingPictureIsNullAndABrokenOneNamesItsLine) {
+    files.write("art/kit/junk.png", "not a picture");
+    for (const char* url : {"", "ui://kit/none", "ui://kit/junk", "none.png"})
+        EXPECT_EQ(resources.picture(url), nullptr);
+    files.write("art/kit/broken.svg", "<svg>\n<rect></svg>");
+    EXPECT_THAT([&] { resources.picture("ui://kit/broken"); },
+                testing::ThrowsMessage<Slip>(testing::HasSubstr("broken.svg:2")));
+}
+
+TEST_F(Drawing, APictureIsRasterisedForItsPixelsAndATweenReusesAFewRasters) {
+    const auto picture = std::make_shared<CountingPicture>();
+    drawPicture(picture, {0, 0, 120, 120});
+    EXPECT_THAT(picture->widths, testing::ElementsAre(60));
+    for (float scale = 0.1F; scale < 1.5F; scale += 0.02F) {
+        sketch.setScale(scale);
+        drawPicture(picture, {0, 0, 120, 120});
+    }
+    EXPECT_LE(picture->widths.size(), 4U);
+}
+
+TEST_F(Drawing, RastersThatGoUnusedAreDroppedOnceTheyExceedTheBudget) {
+    auto first = std::make_shared<CountingPicture>();
+    const std::weak_ptr<CountingPicture> watch = first;
+    drawPicture(std::exchange(first, nullptr), {0, 0, 100, 100});
+    for (int i = 0; i < 8; ++i) drawPicture(std::make_shared<CountingPicture>(), {0, 0, 2048, 2048});
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST_F(Drawing, ClipsNestAndAnEmptyOneHidesEverything) {
+    draw([](Canvas& canvas, const Paint& paint) {
+        canvas.pushClip(paint, {100, 100, 200, 200});
+        canvas.fill(paint, {0, 0, 700, 700}, kRed);
+        for (const Rect inner : {Rect{200, 200, 300, 300}, Rect{400, 400, 50, 50}}) {
+            canvas.pushClip(paint, inner);
+            canvas.fill(paint, {0, 0, 700, 700}, kGreen);
+            canvas.popClip();
+        }
+        canvas.popClip();
+    });
+    EXPECT_THAT(screen.colorAt({150, 150}), IsAbout(kRed));
+    EXPECT_THAT(screen.colorAt({250, 250}), IsAbout(kGreen));
+    EXPECT_THAT(screen.colorAt({420, 420}), IsAbout(kBlack));
+}
+
+TEST_F(Drawing, PicturesAreTurnedMirroredGreyedAndAdded) {
+    const PictureRef frame = resources.picture("ui://kit/frame");
+    sketch.setPosition({300, 300});
+    sketch.setRotation(90);
+    drawPicture(frame, {0, 0, 200, 60});
+    EXPECT_THAT(screen.colorAt({270, 400}), IsAbout(kBlue));
+
+    sketch.setRotation(0);
+    sketch.setScale({-1, 1});
+    sketch.setGreyed(true);
+    drawPicture(frame, {0, 0, 200, 60});
+    EXPECT_THAT(screen.colorAt({200, 304}), IsAbout(greyed(kRed)));
+
+    sketch.setGreyed(false);
+    sketch.setBlend(Blend::add);
+    draw([&](Canvas& canvas, const Paint& paint) {
+        canvas.fill(paint, {0, 0, 200, 60}, kGreen);
+        canvas.picture(paint, *frame, {0, 0, 200, 60});
+    });
+    EXPECT_THAT(screen.colorAt({200, 330}), IsAbout(Color::rgb(0x00ffff)));
+}
+
+TEST_F(Drawing, TextStaysInItsMeasuredBoxWithAnOutlineAndEmojiInTheirOwnColours) {
+    constexpr Font kFont{60, true};
+    EXPECT_FLOAT_EQ(resources.advance(U'塔', kFont), 60);
+    EXPECT_EQ(resources.advance(U'\uFE0F', kFont), 0);
+    draw([](Canvas& canvas, const Paint& paint) { canvas.text(paint, "塔🟦", {20, 20}, kFont, kGreen, kRed); });
+
+    const Rect box{16, 20, 64, resources.lineHeight(kFont)};
+    EXPECT_GT(countOf(kGreen, box), 100);
+    EXPECT_GT(countOf(kRed, box), 50);
+    EXPECT_EQ(countOf(kGreen, {0, 0, 200, 140}), countOf(kGreen, box));
+    EXPECT_GT(screen.colorAt({115, 60}).b, 150);
+}
+
+TEST_F(Drawing, ACaptureSavesTheFrameAndAQrCodeHasItsFinderPattern) {
+    std::vector<bool> results;
+    files.write("file", "");
+    for (const char* name : {"shots/screen.png", "file/screen.png"}) {
+        stage.capture(files.writableDirectory() / name, sketch.lifetime(),
+                      [&](bool saved) { results.push_back(saved); });
+    }
+    // 21 modules and their margin, 20 units each.
+    drawPicture(qrPicture("lair"), {0, 0, 580, 580});
+    EXPECT_THAT(results, testing::ElementsAre(true, false));
+
+    drawPicture(resources.picture("shots/screen.png"), {0, 0, 710, 1440});
+    EXPECT_THAT(screen.colorAt({70, 150}), IsAbout(kWhite));
+    EXPECT_THAT(screen.colorAt({90, 150}), IsAbout(kBlack));
+    EXPECT_THAT(screen.colorAt({110, 150}), IsAbout(kWhite));
+    EXPECT_EQ(qrPicture(std::string(5000, 'x')), nullptr);
+}
+
+}  // namespace
+}  // namespace lair::render
