@@ -15,3 +15,4 @@ set(music_folder ${PROJECT_BINARY_DIR}/music)
 add_custom_command(OUTPUT ${music_folder}/theme.wav COMMAND lair-sounds ${music_folder} DEPENDS lair-sounds
                    COMMENT "Synthesising the sounds")
 add_custom_target(sounds ALL DEPENDS ${music_folder}/theme.wav)
+add_dependencies(lair sounds)

@@ -33,7 +33,9 @@ void ErrorReports::g_suploadlog1() {
     if (!content) return;
 
     net::HttpRequest request{.url = *app.g_GameDataMgr->rootSvrIp + "uploadfile"};
-    request.form = {{"filepath", std::move(*content), uploadName(logFile)}, {"op", "upload"}, {"act", "upload"}};
+    request.form = {{"filepath", std::move(*content), uploadName(logFile), "multipart/form-data"},
+                    {"op", "upload"},
+                    {"act", "upload"}};
     app.http.send(std::move(request), lifetime_,
                   [this](const net::HttpResponse& response) { app.log.cclog("uploadfile", response.status); });
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "support/Backend.h"
+#include "support/ClientTest.h"
+
+namespace lair::test {
+
+/// A test that plays the real client against the development server. It also fails when the client sends a request
+/// that the server does not handle.
+class Journey : public ClientTest {
+protected:
+    ~Journey() override { EXPECT_THAT(server.unhandled, ::testing::IsEmpty()) << "Requests without a handler"; }
+
+    App& app() { return rig.app(); }
+
+    Backend backend{rig};
+    LocalServer& server = backend.server;
+    devserver::Site& site = backend.site;
+};
+
+}  // namespace lair::test

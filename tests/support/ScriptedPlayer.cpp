@@ -1,0 +1,71 @@
+#include "support/ScriptedPlayer.h"
+
+#include <algorithm>
+
+#include "platform/core/Clock.h"
+#include "platform/scene/Stage.h"
+#include "support/Rig.h"
+
+namespace lair::test {
+namespace {
+
+/// Every toast stays longer than this, and looking at each frame would make long waits slow.
+constexpr double kSecondsBetweenGlances = 0.5;
+constexpr double kLongestToast = 5;
+
+bool isToast(std::string_view component) {
+    return component == "tipsItem" || component == "tips_Euq" || component == "tips_icon";
+}
+
+}  // namespace
+
+ScriptedPlayer::ScriptedPlayer(Rig& rig, ui::Input& input)
+    : Driver(rig.stage(), input, [this](double seconds) { step(seconds); }), rig_(rig) {}
+
+void ScriptedPlayer::step(double seconds) {
+    rig_.step(seconds);
+    if ((sinceLastGlance_ += seconds) < kSecondsBetweenGlances) return;
+    sinceLastGlance_ = 0;
+    readToasts(rig_.stage().scene());
+}
+
+void ScriptedPlayer::pressEscape() {
+    rig_.stage().announce(scene::event::kEscape);
+    frame();
+}
+
+void ScriptedPlayer::leaveFor(double seconds) {
+    rig_.stage().announce(scene::event::kMinimised);
+    frame();
+    rig_.clock().advance(seconds);
+    rig_.stage().announce(scene::event::kRestored);
+    frame();
+}
+
+bool ScriptedPlayer::sawToast(std::string_view text) {
+    return std::ranges::any_of(toasts(), [&](const std::string& toast) { return toast.find(text) != toast.npos; });
+}
+
+const std::set<std::string>& ScriptedPlayer::toasts() {
+    readToasts(rig_.stage().scene());
+    return toasts_;
+}
+
+void ScriptedPlayer::forgetToasts() {
+    for (double waited = 0; waited < kLongestToast && readToasts(rig_.stage().scene()); waited += 0.25) wait(0.25);
+    toasts_.clear();
+}
+
+/// Tells whether any is showing.
+bool ScriptedPlayer::readToasts(const scene::Node& below) {
+    bool found = false;
+    for (const scene::NodeRef& node : below.children()) {
+        if (!node->visible()) continue;
+        const auto* toast = isToast(node->name()) ? dynamic_cast<ui::Widget*>(node.get()) : nullptr;
+        if (toast) toasts_.insert(toast->text());
+        found |= toast || readToasts(*node);
+    }
+    return found;
+}
+
+}  // namespace lair::test
