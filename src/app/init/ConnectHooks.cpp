@@ -3,7 +3,9 @@
 #include "app/control/baseConTrol.h"
 #include "app/control/roleAttConTrol.h"
 #include "app/gData/tbMsg/RecordHooks.h"
+#include "app/gData/tbMsg/newGuideMsg.h"
 #include "app/init/ApplicationLayer.h"
+#include "app/msg/svSendMsgControl.h"
 #include "app/views/panle/A_Error.h"
 #include "app/views/panle/b_helpPanle.h"
 #include "app/views/panle/touchDDPanle.h"
@@ -19,6 +21,9 @@ void ApplicationLayer::connectHooks() {
         lifetime_.guard(std::bind_front(&roleAttConTrol::delRegisterAttLisener, app.g_roleAttConTrol));
     app.recordHooks->attItemByChangeNumber =
         std::bind_front(&roleAttConTrol::attItemByChangeNumber, app.g_roleAttConTrol);
+    app.g_svSendMsgControl->onGuideGroupFinished = [this](Int group) {
+        app.g_newGuideMsg->setTbGuideOfstatus(group, newGuideMsg::kFinished);
+    };
     app.errorReports->setErrorBox(lifetime_.guard([this](const std::string& text) { app.g_A_Error->openWnd(text); }));
 }
 

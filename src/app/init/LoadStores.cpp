@@ -10,6 +10,7 @@
 #include "app/gData/tbMsg/daoyuMsg.h"
 #include "app/gData/tbMsg/lyInfoMsg.h"
 #include "app/gData/tbMsg/mailMsg.h"
+#include "app/gData/tbMsg/newGuideMsg.h"
 #include "app/gData/tbMsg/petMsg.h"
 #include "app/gData/tbMsg/playerMsg.h"
 #include "app/gData/tbMsg/qianDaoInfoMsg.h"
@@ -50,6 +51,7 @@ void ApplicationLayer::loadStores() {
     g_LoadFile(app.g_daoyuMsg);
     g_LoadFile(app.g_playerMsg);
     g_LoadFile(app.g_lyInfoMsg);
+    g_LoadFile(app.g_newGuideMsg);
 }
 
 }  // namespace lair

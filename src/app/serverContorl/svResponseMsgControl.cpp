@@ -4,6 +4,7 @@
 #include "app/common/ErrorReports.h"
 #include "app/common/LoginCycle.h"
 #include "app/common/ServerClock.h"
+#include "app/control/baseConTrol.h"
 #include "app/views/panle/quedingItem.h"
 #include "app/views/panle/quedingItem2.h"
 #include "config/Cfg.h"
@@ -76,6 +77,7 @@ void svResponseMsgControl::response_time(const proto::response_time& answer) {
 void svResponseMsgControl::setClock(const proto::response_time& answer) {
     if (answer.gVersion) app.g_GameDataMgr->curGVersion = answer.gVersion;
     if (answer.nValue) app.serverClock->g_setCursvTime(*answer.nValue);
+    app.g_baseConTrol->scheduGameTime();
     app.responseTags->openResponseTagFunc(responseTag::time, answer.playerStatus);
 }
 

@@ -15,6 +15,13 @@ public:
     void setTbMailMsgOfStatus(Int id, Int status) {
         if (mailInfo* mail = findIn(player().mail, id)) mail->status = status;
     }
+
+    void setloginMail(Int flag) { loginMail_ = flag; }
+    /// 0 once the batch that follows a login has arrived.
+    std::optional<Int> loginMail() const { return loginMail_; }
+
+private:
+    std::optional<Int> loginMail_;
 };
 
 }  // namespace lair

@@ -1,0 +1,30 @@
+#include "app/serverContorl/MailAnswers.h"
+
+#include "app/gData/tbMsg/mailMsg.h"
+#include "proto/response_mial.h"
+
+namespace lair {
+
+MailAnswers::MailAnswers(App& context) : Answers(context) {
+    on(&MailAnswers::response_mial);
+}
+
+void MailAnswers::response_mial(const proto::response_mial& answer) {
+    for (const auto& [id, mail] : proto::entries(answer.tbMailInfo)) app.g_mailMsg->setTbMailMsg(fromWire(mail));
+
+    const Int status = answer.status.value_or(MailAnswer::refused);
+    if (status <= MailAnswer::refused) return toast(answer.szerror.value_or(""), {.testIndex = -1});
+    if (status == MailAnswer::loginBatch) app.g_mailMsg->setloginMail(0);
+    if (status != MailAnswer::claimed) {
+        listArrived(answer.count.value_or(0));
+    } else if (answer.count) {
+        app.g_mailMsg->setTbMailMsgOfStatus(*answer.count, mailInfo::kRead);
+    }
+    app.responseTags->openResponseTagFunc(responseTag::mail);
+}
+
+void MailAnswers::listArrived(Int unread) {
+    if (unread > 0) toast("有未读邮件", {.testIndex = -1});
+}
+
+}  // namespace lair
