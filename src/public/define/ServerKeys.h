@@ -130,8 +130,9 @@ inline constexpr Int needNumTLRation = 15;  ///< further stones for each higher 
 
 // Dungeons.
 inline constexpr Int batEnemyNum = 5;
-/// The best floor of the first dungeon that opens each dungeon.
-inline constexpr Numbered<Int, 3> mapOpenNeed{{0, 50, 100}};
+/// The rebirths that open each dungeon. The client holds this number against the dungeon's own best floor, so the
+/// server opens one by raising that floor to it.
+inline constexpr Numbered<Int, 3> mapOpenNeed{{0, 2, 4}};
 
 // Daily limits and the shop.
 inline constexpr Int maxDQNum = 10;       ///< island grabs

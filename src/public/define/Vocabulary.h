@@ -27,6 +27,8 @@ inline constexpr Names<5> G_tb_ZZType{{"野兽类", "人型类", "虫怪类", "�
 inline constexpr Names<5> G_tb_ZZTypeD{{"野兽", "人型", "虫怪", "飞龙", "鬼魔"}};
 /// Dungeons.
 inline constexpr Names<3> g_fbName{{"黑石塔", "迷雾森林", "上古深渊"}};
+/// Difficulties of a map.
+inline constexpr Names<4> G_tb_fubenType{{"普通", "困难", "地狱", "梦魇"}};
 /// Main attributes.
 inline constexpr Names<6> G_tb_HeroAtt{{"力", "敏", "智", "体", "幸", "血"}};
 /// Qualities from 1.
