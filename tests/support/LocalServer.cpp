@@ -5,15 +5,9 @@
 #include "proto/req_login.h"
 #include "proto/res_login.h"
 #include "proto/response_error.h"
-#include "public/cfg/Tables.h"
 #include "public/define/LoginType.h"
 
 namespace lair::test {
-
-const cfg::Tables& sampleTables() {
-    static const cfg::Tables tables(cfg::sampleDatabase());
-    return tables;
-}
 
 LocalServer::LocalServer(const Clock& clock, devserver::Features features)
     : server_(sampleTables(), clock, random, storage::Database::inMemory(), std::move(features)) {

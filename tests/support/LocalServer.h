@@ -7,11 +7,9 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Random.h"
 #include "support/LocalSockets.h"
+#include "support/SampleTables.h"
 
 namespace lair::test {
-
-/// The sample tables, read once for the whole test program.
-const cfg::Tables& sampleTables();
 
 /// A development server in this process, with its accounts in memory and the same random draws on every run.
 class LocalServer {
