@@ -70,7 +70,7 @@ public:
         : screen_(rig.resources), textures_(screen_.renderer()), atlas_(screen_.renderer(), rig.resources.fonts()) {
         for (const char* url : kPictures) {
             const auto& source = static_cast<const render::PictureSource&>(*rig.resources.picture(url));
-            SDL_Texture* const texture = textures_.raster(source, kSide, kSide, false).texture.get();
+            SDL_Texture* const texture = textures_.raster(source, kSide, kSide).texture.get();
             SDL_SetTextureBlendMode(sprites_.emplace_back(texture), SDL_BLENDMODE_BLEND);
         }
         for (char32_t digit = U'0'; digit <= U'9'; ++digit) digits_.push_back(atlas_.glyph(digit, false, kFontSize));

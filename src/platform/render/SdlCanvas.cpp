@@ -60,6 +60,12 @@ SDL_BlendMode blendMode(const Paint& paint) {
     return paint.blend == Blend::add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    return info.flags & SDL_RENDERER_SOFTWARE;
+}
+
 /// The four cuts along one side of a nine-slice picture. The borders shrink when there is no room for them.
 std::array<float, 4> cuts(float start, float length, float before, float after) {
     const float fit = before + after > length ? length / (before + after) : 1;
@@ -79,7 +85,7 @@ struct SdlCanvas::Placement {
 };
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Fonts& fonts)
-    : renderer_(renderer), pictures_(renderer), glyphs_(renderer, fonts) {
+    : renderer_(renderer), software_(isSoftware(renderer)), pictures_(renderer), glyphs_(renderer, fonts) {
     fitToSurface();
 }
 
@@ -136,10 +142,14 @@ void SdlCanvas::picture(const Paint& paint, const Picture& picture, Rect area) {
     const Borders& borders = source.borders();
     const SDL_Point pixels{rasterSide((borders.horizontal() ? source.size().width : area.width) * placement.density.x),
                            rasterSide((borders.vertical() ? source.size().height : area.height) * placement.density.y)};
-    const Raster& raster = pictures_.raster(source, pixels.x, pixels.y, paint.greyed);
+    // At rest, only the plain parts of a nine-slice picture are stretched. Filtering them would hardly show, and
+    // doubles the time that a screen takes without a GPU.
+    const bool sliced = borders.horizontal() || borders.vertical();
+    const bool filtered = !(software_ && sliced && placement.oneToOne());
+    const Raster& raster = pictures_.raster(source, pixels.x, pixels.y, {paint.greyed, filtered});
 
     Ink ink{paint.tint, blendMode(paint)};
-    if (borders.horizontal() || borders.vertical()) return drawSliced(placement, raster, pixels, area, ink);
+    if (sliced) return drawSliced(placement, raster, pixels, area, ink);
     if (raster.opaqueMiddle && placement.upright && ink.tint.a == 255 && paint.blend == Blend::normal) {
         ink.blend = SDL_BLENDMODE_NONE;
     }

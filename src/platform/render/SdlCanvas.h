@@ -52,6 +52,7 @@ private:
     void copy(const Placement& placement, SDL_Texture* texture, const SDL_Rect& source, Rect area, Ink ink);
 
     SDL_Renderer* renderer_;
+    bool software_;
     TextureCache pictures_;
     GlyphAtlas glyphs_;
     Letterbox letterbox_;

@@ -16,8 +16,8 @@ std::pair<int, int> middleSpan(float before, float after, float natural, int pix
 
 }  // namespace
 
-const Raster& TextureCache::raster(const PictureSource& picture, int width, int height, bool grey) {
-    const Key key{&picture, width, height, grey};
+const Raster& TextureCache::raster(const PictureSource& picture, int width, int height, RasterLook look) {
+    const Key key{&picture, width, height, look};
     auto found = entries_.find(key);
     if (found == entries_.end()) {
         found = entries_.emplace(key, Entry{picture.shared_from_this(), rasterise(key), frame_}).first;
@@ -49,8 +49,9 @@ void TextureCache::clear() {
 
 Raster TextureCache::rasterise(const Key& key) const {
     Bitmap bitmap = key.picture->rasterise(key.width, key.height);
-    if (key.grey) std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), greyed);
+    if (key.look.grey) std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), greyed);
     auto texture = createTexture(renderer_, key.width, key.height);
+    if (!key.look.filtered) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
     upload(bitmap, texture.get(), 0, 0);
 
     const Borders& borders = key.picture->borders();

@@ -14,13 +14,20 @@ struct Raster {
     bool opaqueMiddle;  ///< Such a part can be copied instead of blended, which is far quicker without a GPU.
 };
 
+struct RasterLook {
+    bool grey = false;
+    bool filtered = true;  ///< When stretched; otherwise its pixels are just repeated.
+
+    bool operator==(const RasterLook&) const = default;
+};
+
 /// Keeps the rasters drawn lately, within a budget of memory.
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     /// Good until the frame ends.
-    const Raster& raster(const PictureSource& picture, int width, int height, bool grey);
+    const Raster& raster(const PictureSource& picture, int width, int height, RasterLook look = {});
     /// Drops the longest unused rasters that exceed the budget, but none that this frame drew.
     void endFrame();
     void clear();
@@ -30,7 +37,7 @@ private:
         const PictureSource* picture;
         int width;
         int height;
-        bool grey;
+        RasterLook look;
 
         bool operator==(const Key&) const = default;
         std::size_t bytes() const { return static_cast<std::size_t>(width * height) * sizeof(Color); }
