@@ -12,6 +12,9 @@
 namespace lair {
 namespace {
 
+/// Not the tag of the host's own counters, which would stop following the amounts.
+constexpr Int kPanelCounterTag = 2;
+
 std::map<std::string, panleMsgRow, std::less<>> fixedRows() {
     return {
         {"LvUpPanle", {"B_Role", {wnd::kRole}, {72, 45}, "wndPanle1", "升级"}},
@@ -138,7 +141,7 @@ void panleMgr::initComBtn(Panel& panel, std::string_view hostId) const {
     if (auto* button = panel.find("closeBtn")) {
         g_SetBtnOne(app, *button, panel.lifetime().guard([&panel] { panel.close(); }));
     }
-    setCoinItem(app, panel.rootLayout(), hostId);
+    setCoinItem(app, panel.rootLayout(), hostId, kPanelCounterTag);
     for (const std::string_view name : {"btnHelp", "btnHelp1", "btnHelp2", "btnHelp3"}) {
         bindHelpButton(app, panel.rootLayout(), name);
     }
