@@ -6,6 +6,7 @@
 #include "app/common/gArmature.h"
 #include "app/common/gameMusic.h"
 #include "app/common/itemPoolContorl.h"
+#include "app/common/numberData.h"
 #include "app/common/panleMgr.h"
 #include "app/common/scheduleTime.h"
 #include "app/init/ApplicationLayer.h"
@@ -18,6 +19,7 @@ void ApplicationLayer::loadFrame() {
     g_LoadFile(app.g_cfgMsg).loadAllDb();
     g_LoadFile(app.g_scheduleTime, app.stage);
     g_LoadFile(app.clickGuard);
+    g_LoadFile(app.g_numberData);
     g_LoadFile(app.g_gameMusic);
     g_LoadFile(app.g_gArmature);
     g_LoadFile(app.g_WndMgr);

@@ -24,13 +24,12 @@ public:
 
     const TextStyle& style() const { return style_; }
     void setStyle(TextStyle style);
+    const Services& services() const { return services_; }
 
 protected:
     void draw(render::Canvas& canvas, const render::Paint& paint) const override;
     Size naturalSize(const Constraint& constraint) const override;
     Sizing sizing() const override { return Sizing::content; }
-
-    const Services& services() const { return services_; }
 
 private:
     void show(std::string_view text);

@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <span>
 
 #include "public/number/Digits.h"
@@ -22,16 +24,19 @@ constexpr std::array<std::string_view, 21> tbCnMsg{"",   "万", "亿", "兆", "�
 constexpr std::array<std::string_view, 20> tbCnMsg2{"",   "k",  "m",  "g",  "n",  "aa", "bb", "cc", "dd", "ee",
                                                     "ff", "gg", "hh", "ii", "jj", "kk", "ll", "mm", "nn", "..."};
 
-bool isDigits(std::string_view text) {
-    bool all = !text.empty();
-    for (const char c : text) all &= static_cast<unsigned char>(c - '0') <= 9;
-    return all;
-}
-
-bool isDecimal(std::string_view text) {
-    if (text.starts_with('-')) text.remove_prefix(1);
-    const std::size_t point = text.find('.');
-    return isDigits(text.substr(0, point)) && (point == std::string_view::npos || isDigits(text.substr(point + 1)));
+bool isDecimal(const std::string& text) {
+    const char* next = text.c_str() + text.starts_with('-');
+    const auto skipDigits = [&next] {
+        const std::size_t count = std::strspn(next, "0123456789");
+        next += count;
+        return count > 0;
+    };
+    if (!skipDigits()) return false;
+    if (*next == '.') {
+        ++next;
+        if (!skipDigits()) return false;
+    }
+    return next == text.c_str() + text.size();
 }
 
 double decimalValue(std::string_view text) {
