@@ -1,0 +1,49 @@
+// Plays the gallery's scenes and saves a picture of each.
+
+#include "gallery/Scene.h"
+#include "platform/storage/Files.h"
+
+namespace {
+
+/// Long enough for a dialog to finish appearing, and for a toast to be readable.
+constexpr double kSettleSeconds = 0.5;
+
+/// What went wrong. A scene that fails is still pictured, since the picture usually shows why.
+std::vector<std::string> shoot(lair::gallery::Scene& scene, const std::filesystem::path& png) {
+    std::vector<std::string> problems;
+    try {
+        scene.play();
+        scene.player.wait(kSettleSeconds);
+    } catch (const std::exception& error) {
+        problems.emplace_back(error.what());
+    }
+    if (!scene.rig.screenshot(png)) problems.push_back("cannot write " + png.string());
+    std::ranges::move(scene.rig.takeErrors(), std::back_inserter(problems));
+    return problems;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) {
+        fmt::print(stderr, "Usage: lair-gallery DIR [part of a scene's name]\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    const std::string_view filter = argc == 3 ? argv[2] : "";
+    lair::storage::createDirectories(folder);
+
+    int played = 0;
+    int failed = 0;
+    for (const auto& [name, make] : lair::gallery::scenes()) {
+        if (name.find(filter) == std::string::npos) continue;
+        const std::filesystem::path png = folder / (name + ".png");
+        const auto problems = shoot(*make(), png);
+        fmt::print("{}{}\n", png.string(), problems.empty() ? "" : " FAILED");
+        for (const std::string& problem : problems) fmt::print("{}\n", problem);
+        ++played;
+        failed += !problems.empty();
+    }
+    if (played == 0) fmt::print(stderr, "No scene's name contains \"{}\".\n", filter);
+    return played > 0 && failed == 0 ? 0 : 1;
+}
