@@ -37,10 +37,10 @@ bool addScene(const std::string& name, SceneMaker make);
 /// Adds the scene that becomes "<feature>-<name>.png". The body follows, as with a test:
 ///
 ///     SCENE(frame, help) { rig.loadLayer().g_b_helpPanle->openWnd(1); }
-#define SCENE(feature, name)                                                                                     \
-    struct feature##_##name##_Scene final : ::lair::gallery::Scene {                                             \
-        void play() override;                                                                                    \
-    };                                                                                                           \
-    [[maybe_unused]] const bool feature##_##name##_added =                                                       \
+#define SCENE(feature, name)                                                                                        \
+    struct feature##_##name##_Scene final : ::lair::gallery::Scene {                                                \
+        void play() override;                                                                                       \
+    };                                                                                                              \
+    [[maybe_unused]] const bool feature##_##name##_added =                                                          \
         ::lair::gallery::addScene(#feature "-" #name, [] { return std::make_unique<feature##_##name##_Scene>(); }); \
     void feature##_##name##_Scene::play()

@@ -29,7 +29,8 @@ SCENE(frame, confirm) {
 }
 
 SCENE(frame, acknowledge) {
-    overKitPage(rig).g_quedingItem->openWnd({.dec = "你的账号在另一台设备上登录了。如果不是你本人操作，请尽快联系客服。"});
+    overKitPage(rig).g_quedingItem->openWnd(
+        {.dec = "你的账号在另一台设备上登录了。如果不是你本人操作，请尽快联系客服。"});
 }
 
 SCENE(frame, notice) {
@@ -49,7 +50,8 @@ SCENE(frame, toasts) {
     App& app = rig.loadLayer();
     show(app, "kit", "Backdrop");
     ui::Widget& counters = show(app, "d_node", "ResourceBar");
-    for (Int number = 1; const auto* amount : {"12.34m", "3.2k", "860"}) counters.child("resTip", number++).setText(amount);
+    for (Int number = 1; const auto* amount : {"12.34m", "3.2k", "860"})
+        counters.child("resTip", number++).setText(amount);
     ui::Widget& tabs = show(app, "d_node", "mainBtn(1)");
     tabs.setPosition({355, 1436});
 

@@ -28,12 +28,20 @@ void ErrorReports::onChangeState(const std::string& text) {
 
 void ErrorReports::g_suploadlog1() {
     const std::string logFile = app.store.getString("curLogFile");
+    upload(logFile, logFile, "uploadfile");
+}
+
+void ErrorReports::g_suploadlog0(const std::string& name) {
+    upload(app.store.getString("lastLogFile"), name, "html/uploadfile");
+}
+
+void ErrorReports::upload(const std::string& logFile, const std::string& name, const std::string& path) {
     if (!app.g_GameDataMgr->rootSvrIp || logFile.empty()) return;
     auto content = storage::readFile(app.files.writableDirectory() / "LogFiles" / logFile);
     if (!content) return;
 
-    net::HttpRequest request{.url = *app.g_GameDataMgr->rootSvrIp + "uploadfile"};
-    request.form = {{"filepath", std::move(*content), uploadName(logFile), "multipart/form-data"},
+    net::HttpRequest request{.url = *app.g_GameDataMgr->rootSvrIp + path};
+    request.form = {{"filepath", std::move(*content), uploadName(name), "multipart/form-data"},
                     {"op", "upload"},
                     {"act", "upload"}};
     app.http.send(std::move(request), lifetime_,
@@ -43,7 +51,7 @@ void ErrorReports::g_suploadlog1() {
 /// The counter moves on once for each log file, so that a later upload of the same file replaces the earlier one.
 std::string ErrorReports::uploadName(const std::string& logFile) {
     Int counter = app.store.getInteger("LogFileName", 1);
-    if (logFile != lastUploaded_) {
+    if (logFile.empty() || logFile != lastUploaded_) {
         lastUploaded_ = logFile;
         app.store.setInteger("LogFileName", ++counter);
         app.store.setString("suploadLogFileName", logFile);

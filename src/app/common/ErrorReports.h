@@ -25,11 +25,14 @@ public:
     void forgetLastError() { g_erroStr.clear(); }
     /// Sends this run's log file to the update server.
     void g_suploadlog1();
+    /// Sends the previous run's log file. The upload counter moves on unless `name` was the last one uploaded.
+    void g_suploadlog0(const std::string& name = {});
 
     std::string g_erroStr;
 
 private:
     void onChangeState(const std::string& text);
+    void upload(const std::string& logFile, const std::string& name, const std::string& path);
     std::string uploadName(const std::string& logFile);
 
     Process& app;

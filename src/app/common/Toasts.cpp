@@ -31,6 +31,12 @@ constexpr Int rowY(Int row, Int rowHeight) {
     return 700 + (row - 1) * rowHeight;
 }
 
+/// A toast is one line, which a long text of the server's would carry off the screen.
+void squeezeToFit(const ui::Widget& toast) {
+    ui::Widget& pill = toast.child("pill");
+    pill.setScale(std::min(1.0F, toast.size().width / pill.size().width));
+}
+
 /// Makes a toast readable almost at once, although its fade lasts as long as its rise.
 float fadeInEarly(float t) {
     return 1 - std::pow(1 - t, 6.0F);
@@ -126,6 +132,7 @@ void _action::launch(ui::Widget& toast, std::string_view text, const tipRequest&
     title.setText(text);
     title.setScale(request.scale.value_or(1));
     g_setTextColor(title, request.colorID.value_or(COLOR::WHITE));
+    squeezeToFit(toast);
     toast.setTouchable(false);
     toast.setZOrder(G_maxLocalZOrder + g_ts_vornOrder);
     toast.setOpacity(0);

@@ -89,6 +89,8 @@ public:
     virtual void API_shareContent(const Share& share, Int target) = 0;
     virtual void API_showShareMenu(const Share& share, const std::vector<std::string>& pictures) = 0;
     virtual void API_requestNetTime() = 0;
+    virtual void API_DownLoadImg(const std::string& url, std::function<void(const std::string& file)> onSaved,
+                                 const std::string& userId) = 0;
 
     // Android.
 

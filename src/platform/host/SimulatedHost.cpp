@@ -119,6 +119,11 @@ void SimulatedHost::share(std::string function, const Share& share, std::vector<
     callLater(&Callbacks::g_ShareResult, Int{0}, std::string("success"));
 }
 
+void SimulatedHost::API_DownLoadImg(const std::string& url, std::function<void(const std::string& file)>,
+                                    const std::string& userId) {
+    record("API_DownLoadImg", {url, userId});
+}
+
 void SimulatedHost::API_requestNetTime() {
     record("API_requestNetTime");
 }

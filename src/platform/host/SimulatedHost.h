@@ -80,6 +80,8 @@ public:
     void API_shareContent(const Share& share, Int target) override;
     void API_showShareMenu(const Share& share, const std::vector<std::string>& pictures) override;
     void API_requestNetTime() override;
+    void API_DownLoadImg(const std::string& url, std::function<void(const std::string& file)> onSaved,
+                         const std::string& userId) override;
     std::optional<Int> callActivity(const ActivityCall& call) override;
 
 private:

@@ -5,7 +5,9 @@
 #include "app/views/panle/quedingItem2.h"
 #include "app/views/panle/touchDDPanle.h"
 #include "platform/audio/RecordingPlayer.h"
+#include "platform/storage/Files.h"
 #include "platform/ui/Packages.h"
+#include "public/cfg/Tables.h"
 #include "support/ClientTest.h"
 
 namespace lair {
@@ -132,6 +134,7 @@ TEST_F(MusicTest, MusicIsOffAtFirstAndTheCurrentOneRestartsOnlyWhenReloaded) {
 
 TEST_F(MusicTest, ANewLoginOnAndroidLeavesOneMusic) {
     rig.settings.platform = "android";
+    rig.files().copy(cfg::sampleDatabase(), "src/dbfile/game.db");
     for (int login = 0; login < 2; ++login) {
         gameMusic& music = *rig.loadLayer().g_gameMusic;
         music.setBCanPlayMusic(true);

@@ -89,7 +89,8 @@ Armature* showParticle(const Frame& app, const std::string& name, Node& parent, 
         holder->setZOrder(show.zOrder);
     }
     if (show.replaces) closeArmature(*holder, name);
-    Armature* spray = app.g_gArmature->showArmature(name, *holder, {.position = show.position, .loop = show.loop}, "lizi");
+    Armature* spray =
+        app.g_gArmature->showArmature(name, *holder, {.position = show.position, .loop = show.loop}, "lizi");
     if (!spray) return nullptr;
     spray->setZOrder(show.zOrder);
     spray->setScale(show.scale);
@@ -100,7 +101,8 @@ void levelUpAction(const Frame& app, ui::Widget& icon, bool explode) {
     const Size size = icon.size();
     addImage(app, icon, icon.icon(), size)
         .runAction(act::sequence({act::parallel({act::scaleTo(0.5, 1.6F), act::fadeTo(0.5, 0)}), act::removeSelf()}));
-    if (explode) app.g_gArmature->showArmature("FuncShowExplode", icon, {.position = {size.width / 2, size.height / 2}});
+    if (explode)
+        app.g_gArmature->showArmature("FuncShowExplode", icon, {.position = {size.width / 2, size.height / 2}});
 }
 
 Node& sparkClipAction(const Frame& app, Node& node, std::string_view titlePicture) {
@@ -117,8 +119,8 @@ Node& sparkClipAction(const Frame& app, Node& node, std::string_view titlePictur
         ui::Image& streak = addImage(app, title, "ui://kit/glow", {size.height, size.height});
         streak.setBlend(render::Blend::add);
         streak.setPosition({-size.height, 0});
-        streak.runAction(act::forever(
-            act::sequence({act::delay(lag), act::moveBy(1, across), act::moveBy(0, across * -1), act::delay(1 - lag)})));
+        streak.runAction(act::forever(act::sequence(
+            {act::delay(lag), act::moveBy(1, across), act::moveBy(0, across * -1), act::delay(1 - lag)})));
     }
     return title;
 }

@@ -302,8 +302,8 @@ void starAction(Node& node, Vec2 control1, Vec2 control2, Vec2 point) {
 }
 
 void btnAction(Node& node, Vec2 point, bool fadeIn, bool bounce, Callback onArrival) {
-    const Action flight =
-        parallel({moveTo(2, point, bounce ? bounceOut : linear), rotateBy(2, 360), scaleTo(2, 0.5F), fadeTo(2, fadeIn)});
+    const Action flight = parallel(
+        {moveTo(2, point, bounce ? bounceOut : linear), rotateBy(2, 360), scaleTo(2, 0.5F), fadeTo(2, fadeIn)});
     play(node, {flight, call(std::move(onArrival))}, kTumble);
 }
 

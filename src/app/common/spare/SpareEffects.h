@@ -26,8 +26,8 @@ void textAddAction(ui::Widget& label, double from, double to, Callback onEnd = {
 /// Types slowly into an area 525 wide.
 void showTextAction(ui::Label& label, std::string text, Callback onEnd = {});
 /// Fills the bar completely `fills` times on the way from one value to the other.
-void LoadingBarAction(ui::ProgressBar& bar, double from, double to, double seconds, int fills = 0,
-                      Callback onFill = {}, Callback onEnd = {});
+void LoadingBarAction(ui::ProgressBar& bar, double from, double to, double seconds, int fills = 0, Callback onFill = {},
+                      Callback onEnd = {});
 
 // In place.
 

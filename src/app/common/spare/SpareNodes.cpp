@@ -4,6 +4,7 @@
 
 #include "app/common/Nodes.h"
 #include "config/Log.h"
+#include "platform/host/NativeHost.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/Label.h"
 
@@ -81,6 +82,11 @@ void g_setBlendFuncDstColor(Node& sprite) {
 void g_loadTexture(ui::Widget& image, std::string_view path) {
     image.setPlacement({});
     image.setIcon(path);
+}
+
+void setUserHeadIcon(const Frame& app, ui::Widget& image, std::string_view address, Int userId) {
+    const auto show = image.lifetime().guard([&image](const std::string& file) { image.setIcon(file); });
+    app.host.API_DownLoadImg(concat(address, "?", userId, "=", userId, ".jpg"), show, numberText(userId));
 }
 
 void g_setAnchorPoint(Node& node, Vec2 anchor) {

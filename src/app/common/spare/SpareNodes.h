@@ -34,6 +34,8 @@ scene::Node& g_setClippingNode(const scene::NodeRef& content, const scene::Node&
 /// Adds the node's light to what lies behind it.
 void g_setBlendFuncDstColor(scene::Node& sprite);
 void g_loadTexture(ui::Widget& image, std::string_view path);
+/// Has the native side fetch a player's head picture into the image.
+void setUserHeadIcon(const Frame& app, ui::Widget& image, std::string_view address, Int userId);
 /// The anchor counts from the bottom left corner.
 void g_setAnchorPoint(scene::Node& node, Vec2 anchor);
 /// Under the running scene unless a parent is given.
