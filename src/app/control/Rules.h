@@ -19,6 +19,9 @@ class batMath;
 class batContorl;
 class batRoleSkillContorl;
 class batPetSkillContorl;
+class batBOSSSkillContorl;
+class Treasury;
+class BattleView;
 class batTbMsgPK;
 class batMathPK;
 class batContorlPK;
@@ -44,6 +47,9 @@ struct Rules : Records {
     batContorl* g_batContorl = nullptr;
     batRoleSkillContorl* g_batRoleSkillContorl = nullptr;
     batPetSkillContorl* g_batPetSkillContorl = nullptr;
+    batBOSSSkillContorl* g_batBOSSSkillContorl = nullptr;
+    Treasury* treasury = nullptr;
+    BattleView* battleView = nullptr;
 
     // The island duel.
     batTbMsgPK* g_batTbMsgPK = nullptr;
