@@ -1,5 +1,7 @@
 #include "app/common/TabBar.h"
 
+#include <algorithm>
+
 #include "app/common/Buttons.h"
 #include "app/common/Nodes.h"
 #include "app/common/WndMgr.h"

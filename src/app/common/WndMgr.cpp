@@ -1,5 +1,8 @@
 #include "app/common/WndMgr.h"
 
+#include <algorithm>
+#include <set>
+
 #include "app/common/Buttons.h"
 #include "app/common/CTimer.h"
 #include "app/common/FrameHooks.h"

@@ -1,5 +1,7 @@
 #include "app/common/itemPoolContorl.h"
 
+#include <algorithm>
+
 #include "app/common/WndMgr.h"
 #include "config/GameDataMgr.h"
 #include "config/Log.h"

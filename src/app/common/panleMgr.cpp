@@ -1,5 +1,7 @@
 #include "app/common/panleMgr.h"
 
+#include <algorithm>
+
 #include "app/common/Buttons.h"
 #include "app/common/Nodes.h"
 #include "app/common/ResourceWidgets.h"
