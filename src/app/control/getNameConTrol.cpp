@@ -1,12 +1,14 @@
 #include "app/control/getNameConTrol.h"
 
 #include "app/common/cfgMsg.h"
+#include "cfg/att_D.h"
 #include "cfg/goods_D.h"
 #include "cfg/petSkill_D.h"
 #include "cfg/pet_D.h"
 #include "cfg/rune_D.h"
 #include "cfg/zhuangbei_D.h"
 #include "player/formulas/Equipment.h"
+#include "public/text/Concat.h"
 
 namespace lair {
 
@@ -41,6 +43,12 @@ getNameConTrol::Naming getNameConTrol::getAllMsg(Int cfgId) const {
         case g_cfgType::pet: return gradedByLevel<cfg::pet_D>(tables, cfgId);
         default: return {};
     }
+}
+
+getNameConTrol::AttributeNaming getNameConTrol::getAttName(Int attribute, std::optional<double> value) const {
+    const auto& row = app.g_cfgMsg->rowOrBlank<cfg::att_D>(attribute);
+    const bool isPercentage = row.nType == 1;
+    return {row.name, value ? concat("+", *value, isPercentage ? "%" : "", row.name) : row.AttDec};
 }
 
 }  // namespace lair

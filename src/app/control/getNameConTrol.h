@@ -21,6 +21,12 @@ public:
     /// Empty for an id without a row.
     Naming getAllMsg(Int cfgId) const;
 
+    struct AttributeNaming {
+        std::string name;
+        std::string label;  ///< "+5%暴击" for a value, otherwise what the attribute does
+    };
+    AttributeNaming getAttName(Int attribute, std::optional<double> value = {}) const;
+
 private:
     const Rules& app;
 };

@@ -1,6 +1,7 @@
 #include "app/common/ErrorReports.h"
 #include "app/common/FrameHooks.h"
 #include "app/control/baseConTrol.h"
+#include "app/control/gNodeConTrol.h"
 #include "app/control/roleAttConTrol.h"
 #include "app/gData/tbMsg/RecordHooks.h"
 #include "app/gData/tbMsg/newGuideMsg.h"
@@ -8,6 +9,7 @@
 #include "app/msg/svSendMsgControl.h"
 #include "app/views/panle/A_Error.h"
 #include "app/views/panle/b_helpPanle.h"
+#include "app/views/panle/quedingItem.h"
 #include "app/views/panle/touchDDPanle.h"
 
 namespace lair {
@@ -21,6 +23,11 @@ void ApplicationLayer::connectHooks() {
         lifetime_.guard(std::bind_front(&roleAttConTrol::delRegisterAttLisener, app.g_roleAttConTrol));
     app.recordHooks->attItemByChangeNumber =
         std::bind_front(&roleAttConTrol::attItemByChangeNumber, app.g_roleAttConTrol);
+    app.recordHooks->raiseSignInBubble = [this] { app.g_gNodeConTrol->setMaoPaoMsg(G_MaoPaoMsgType::loginReward, 1); };
+    app.recordHooks->confirm = [this](std::string question, Callback confirmed) {
+        app.g_quedingItem->openWnd(
+            {.dec = std::move(question), .qdFunc = std::move(confirmed), .text1 = "确定", .text2 = "取消"});
+    };
     app.g_svSendMsgControl->onGuideGroupFinished = [this](Int group) {
         app.g_newGuideMsg->setTbGuideOfstatus(group, newGuideMsg::kFinished);
     };

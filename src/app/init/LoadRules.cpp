@@ -1,4 +1,5 @@
 #include "app/control/baseConTrol.h"
+#include "app/control/gNodeConTrol.h"
 #include "app/control/getNameConTrol.h"
 #include "app/control/iconConTrol.h"
 #include "app/control/mathConTrol.h"
@@ -16,6 +17,7 @@ void ApplicationLayer::loadRules() {
     g_LoadFile(app.g_getNameConTrol);
     g_LoadFile(app.g_baseConTrol);
     g_LoadFile(app.g_taskConTrol);
+    g_LoadFile(app.g_gNodeConTrol);
     g_LoadFile(app.g_roleAttConTrol);
     g_LoadFile(app.g_mathConTrol);
     g_LoadFile(app.g_zbContorl);

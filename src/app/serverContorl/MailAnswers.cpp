@@ -1,5 +1,6 @@
 #include "app/serverContorl/MailAnswers.h"
 
+#include "app/control/gNodeConTrol.h"
 #include "app/gData/tbMsg/mailMsg.h"
 #include "proto/response_mial.h"
 
@@ -24,7 +25,10 @@ void MailAnswers::response_mial(const proto::response_mial& answer) {
 }
 
 void MailAnswers::listArrived(Int unread) {
-    if (unread > 0) toast("有未读邮件", {.testIndex = -1});
+    if (unread > 0) {
+        toast("有未读邮件", {.testIndex = -1});
+        app.g_gNodeConTrol->showNewNumberNode(GMaoPaoNumTag::mail, unread);
+    }
 }
 
 }  // namespace lair

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include "platform/core/Int.h"
 #include "platform/core/Lifetime.h"
 
@@ -26,6 +27,10 @@ struct RecordHooks {
     Callback reloadTreasury = [] {};
     /// `ComponentCzhixinshou::setBtn`
     Callback redrawNewcomerPack = [] {};
+    /// Shows `C_EquContorl` in an `EquipmentMode`, over the current window.
+    std::function<void(Int mode, Int equipmentId)> showEquipment = [](Int, Int) {};
+    /// Asks through the confirm dialog.
+    std::function<void(std::string question, Callback confirmed)> confirm = [](std::string, Callback) {};
 
     // The rules.
 
