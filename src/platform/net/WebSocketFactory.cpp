@@ -2,27 +2,16 @@
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
-#include <netdb.h>
 
 #include <future>
 #include <thread>
 
+#include "platform/net/Reachability.h"
 #include "platform/net/SocketHub.h"
 #include "platform/net/Url.h"
 
 namespace lair::net {
 namespace {
-
-/// The host's address in digits, or an empty text.
-std::string lookUp(const std::string& host) {
-    const addrinfo wanted{.ai_family = AF_INET, .ai_socktype = SOCK_STREAM};
-    addrinfo* found = nullptr;
-    if (getaddrinfo(host.c_str(), nullptr, &wanted, &found) != 0) return {};
-    char digits[INET_ADDRSTRLEN] = "";
-    getnameinfo(found->ai_addr, found->ai_addrlen, digits, sizeof digits, nullptr, 0, NI_NUMERICHOST);
-    freeaddrinfo(found);
-    return digits;
-}
 
 /// The system's resolver blocks, so a name is looked up on a thread that shares nothing but the answer.
 std::future<std::string> lookUpAside(const std::string& host) {

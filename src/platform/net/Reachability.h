@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace lair::net {
+
+/// The kinds of network that the device is connected to.
+struct Links {
+    bool local = false;  ///< Wireless or wired.
+    bool mobile = false;
+};
+
+Links activeLinks();
+
+/// The host's address in digits, or an empty text. It blocks while the name is looked up.
+std::string lookUp(const std::string& host);
+
+}  // namespace lair::net
