@@ -15,6 +15,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/host/SimulatedHost.h"
+#include "platform/net/CurlHttpClient.h"
 #include "platform/render/Offscreen.h"
 #include "platform/render/ResourceLibrary.h"
 #include "platform/scene/Stage.h"
@@ -36,7 +37,12 @@ constexpr std::size_t kLogLinesKept = 5000;
 }  // namespace
 
 struct Rig::Device {
-    explicit Device(RigOptions options) : options(options) { powerOn(); }
+    explicit Device(RigOptions options) : options(options) {
+        if (options.realHttp) realHttp.emplace(errors);
+        powerOn();
+    }
+
+    net::HttpClient& httpInUse() { return realHttp ? static_cast<net::HttpClient&>(*realHttp) : http; }
 
     /// Starts with nothing cached from an earlier run.
     void powerOn() {
@@ -50,7 +56,7 @@ struct Rig::Device {
 
     Platform platform() {
         return {clock, errors, rulesRandom, cosmeticRandom, stage,   *packages, *animations,
-                audio, files,  *store,      http,           sockets, host};
+                audio, files,  *store,      httpInUse(),           sockets, host};
     }
 
     RigOptions options;
@@ -68,6 +74,7 @@ struct Rig::Device {
     std::optional<ui::Packages> packages;
     audio::RecordingPlayer audio;
     FakeHttpClient http{errors};
+    std::optional<net::CurlHttpClient> realHttp;
     LocalSockets sockets{errors};
     scene::Stage stage{errors};
     ui::Input input{stage};
@@ -112,7 +119,7 @@ void Rig::stop() {
 
 void Rig::step(double seconds) {
     device_->ownClock.advance(seconds);
-    device_->http.poll();
+    device_->httpInUse().poll();
     device_->sockets.poll();
     device_->stage.update(seconds);
 }

@@ -37,6 +37,8 @@ struct RigOptions {
     bool storeOnDisk = false;
     /// Another rig's clock, for playing side by side. Only that rig moves it.
     ManualClock* sharedClock = nullptr;
+    /// HTTP goes over real sockets in place of `http()`.
+    bool realHttp = false;
 };
 
 /// The real client on a device without window, sound or network. Time moves only when stepped, every run draws the

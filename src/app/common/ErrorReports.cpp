@@ -2,11 +2,11 @@
 
 #include "app/common/Installation.h"
 #include "app/common/Process.h"
+#include "app/common/network.h"
 #include "config/Cfg.h"
 #include "config/GameDataMgr.h"
 #include "config/Log.h"
 #include "platform/host/NativeHost.h"
-#include "platform/net/HttpClient.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/KeyValueStore.h"
 
@@ -37,15 +37,9 @@ void ErrorReports::g_suploadlog0(const std::string& name) {
 
 void ErrorReports::upload(const std::string& logFile, const std::string& name, const std::string& path) {
     if (!app.g_GameDataMgr->rootSvrIp || logFile.empty()) return;
-    auto content = storage::readFile(app.files.writableDirectory() / "LogFiles" / logFile);
-    if (!content) return;
-
-    net::HttpRequest request{.url = *app.g_GameDataMgr->rootSvrIp + path};
-    request.form = {{"filepath", std::move(*content), uploadName(name), "multipart/form-data"},
-                    {"op", "upload"},
-                    {"act", "upload"}};
-    app.http.send(std::move(request), lifetime_,
-                  [this](const net::HttpResponse& response) { app.log.cclog("uploadfile", response.status); });
+    const storage::Path file = app.files.writableDirectory() / "LogFiles" / logFile;
+    if (!app.files.exists(file)) return;
+    network::uploadDBFile(app, lifetime_, file, uploadName(logFile), *app.g_GameDataMgr->rootSvrIp + "uploadfile");
 }
 
 /// The counter moves on once for each log file, so that a later upload of the same file replaces the earlier one.

@@ -7,6 +7,7 @@ namespace lair {
 struct FrameHooks;
 class _action;
 class ClickGuard;
+class Sharing;
 class WndMgr;
 class panleMgr;
 class cfgMsg;
@@ -30,6 +31,7 @@ struct Frame : Process {
     numberData* g_numberData = nullptr;
     ClickGuard* clickGuard = nullptr;
     scheduleTime* g_scheduleTime = nullptr;
+    Sharing* sharing = nullptr;
 };
 
 }  // namespace lair

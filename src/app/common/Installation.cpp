@@ -71,7 +71,7 @@ void Installation::checkAppVersion() {
 
 void Installation::removeCacheFiles() {
     app.store.setString(kResVersionKey, "0");
-    for (const char* name : {"src", "res", "filelist.json"}) {
+    for (const char* name : {"src", "res", "encrypt", "filelist.json"}) {
         const bool isFolder = app.files.directoryExists(app.files.writableDirectory() / name);
         if (app.files.remove(name)) app.log.cclog(isFolder ? "remove dir->" : "remove file->", name);
     }

@@ -13,6 +13,10 @@ class Installation;
 class Log;
 class LoginCycle;
 class ServerClock;
+class ServerTexts;
+class fwqNode;
+class velk_GCCFunc;
+class velk_GCCFunc_android;
 
 /// What lives as long as the client does, across logins. The update screen sees only this much.
 struct Process : Platform {
@@ -25,6 +29,10 @@ struct Process : Platform {
     Installation* installation = nullptr;
     ErrorReports* errorReports = nullptr;
     LoginCycle* loginCycle = nullptr;
+    ServerTexts* serverTexts = nullptr;
+    velk_GCCFunc* nativeBridge = nullptr;
+    velk_GCCFunc_android* androidBridge = nullptr;
+    lair::fwqNode* fwqNode = nullptr;
 };
 
 }  // namespace lair

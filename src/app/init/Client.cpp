@@ -1,10 +1,16 @@
 #include "app/init/Client.h"
 
+#include "app/checkUpdate/LocalFiles.h"
+#include "app/checkUpdate/fwqNode.h"
+#include "app/checkUpdate/updatewnd.h"
 #include "app/common/CTimer.h"
 #include "app/common/ErrorReports.h"
 #include "app/common/Installation.h"
 #include "app/common/ServerClock.h"
+#include "app/common/ServerTexts.h"
 #include "app/common/WndMgr.h"
+#include "app/common/velk_GCCFunc.h"
+#include "app/common/velk_GCCFunc_android.h"
 #include "app/init/ApplicationLayer.h"
 #include "config/GameDataMgr.h"
 #include "platform/host/NativeHost.h"
@@ -47,6 +53,10 @@ void Client::loadServices() {
     services_.make(process_.serverClock, process_.clock, log_);
     services_.make(process_.installation, process_);
     services_.make(process_.errorReports, process_);
+    services_.make(process_.serverTexts, process_);
+    services_.make(process_.nativeBridge, process_);
+    services_.make(process_.androidBridge, process_);
+    services_.make(process_.fwqNode, process_);
 }
 
 void Client::start() {
@@ -63,10 +73,19 @@ void Client::openUpdateScreen() {
 
 void Client::showUpdateScreen() {
     clearScene();
+    updateScreen_ = std::make_unique<updatewnd>(process_, [this](const ui::WidgetRef& root) { showLoginScreen(root); });
+    updateScreen_->openWnd();
+}
+
+void Client::showLoginScreen(const std::shared_ptr<ui::Widget>& root) {
+    process_.g_GameDataMgr->rootObj = root;
+    CheckValidLog(process_);
+    loadApplicationLayer();
 }
 
 /// Only for when nothing of the game is on the call stack.
 void Client::clearScene() {
+    updateScreen_.reset();
     process_.stage.replaceScene();
     retireLayer();
     retired_.clear();

@@ -13,7 +13,11 @@
 
 namespace lair {
 
+namespace ui {
+class Widget;
+}
 class ApplicationLayer;
+class updatewnd;
 
 /// One running game on a platform. It owns what lasts from start to exit, and the application layer, which lasts
 /// from a login screen to the next update screen. Clients share nothing, so several can run in one process.
@@ -35,6 +39,7 @@ public:
 private:
     void loadServices();
     void showUpdateScreen();
+    void showLoginScreen(const std::shared_ptr<ui::Widget>& root);
     void clearScene();
     void retireLayer();
     void writeLog(std::string_view line);
@@ -46,6 +51,7 @@ private:
     Log log_;
     Process process_;
     Singletons services_;
+    std::unique_ptr<updatewnd> updateScreen_;
     std::unique_ptr<ApplicationLayer> layer_;
     /// Layers that were replaced during this frame, and whose code may still be on the call stack.
     std::vector<std::unique_ptr<ApplicationLayer>> retired_;

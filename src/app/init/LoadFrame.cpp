@@ -1,5 +1,6 @@
 #include "app/common/ClickGuard.h"
 #include "app/common/FrameHooks.h"
+#include "app/common/Sharing.h"
 #include "app/common/WndMgr.h"
 #include "app/common/_action.h"
 #include "app/common/cfgMsg.h"
@@ -26,6 +27,7 @@ void ApplicationLayer::loadFrame() {
     g_LoadFile(app.g_panleMgr);
     g_LoadFile(app.g_itemPoolContorl);
     g_LoadFile(app.g_action);
+    g_LoadFile(app.sharing);
 }
 
 }  // namespace lair

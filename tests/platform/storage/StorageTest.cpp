@@ -1,0 +1,84 @@
+// Area: platform
+#include <gmock/gmock.h>
+
+#include "platform/storage/Database.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/Md5.h"
+#include "platform/storage/TemporaryDirectory.h"
+
+namespace lair::storage {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(KeyValueStore, AKilledProcessLosesNothing) {
+    const TemporaryDirectory folder;
+    KeyValueStore running(folder / "a/store");
+    running.setInteger("count", -7);
+    running.setBool("gm", true);
+    running.setString("text", "a\0b"s);
+    running.setString("gone", "x");
+    running.remove("gone");
+    // What a kill leaves behind: the files as they are, without any closing.
+    std::filesystem::copy(folder / "a", folder / "b");
+
+    const KeyValueStore next(folder / "b/store");
+    EXPECT_EQ(next.getInteger("count"), -7);
+    EXPECT_TRUE(next.getBool("gm"));
+    EXPECT_EQ(next.getString("text"), "a\0b"s);
+    EXPECT_EQ(next.getInteger("text", 5), 5);
+    EXPECT_FALSE(next.contains("gone"));
+}
+
+TEST(KeyValueStore, AnUnreadableFileIsSetAside) {
+    const TemporaryDirectory folder;
+    const std::string rubbish(500, 'x');
+    writeFile(folder / "store", rubbish);
+    KeyValueStore(folder / "store").setInteger("n", 1);
+    EXPECT_EQ(KeyValueStore(folder / "store").getInteger("n"), 1);
+    EXPECT_EQ(readFile(folder / "store.damaged-1"), rubbish);
+}
+
+TEST(Database, AFailedTransactionKeepsNothing) {
+    auto database = Database::inMemory();
+    database.execute("CREATE TABLE t (name TEXT UNIQUE)");
+    const auto addTwice = [&] {
+        for (int i = 0; i < 2; ++i) database.run("INSERT INTO t VALUES (?)", "'); DROP TABLE t; --");
+    };
+    EXPECT_THROW(database.transaction(addTwice), DatabaseError);
+    EXPECT_FALSE(database.query("SELECT * FROM t").step());
+}
+
+TEST(Files, DownloadsShadowPackagedFiles) {
+    const TemporaryDirectory folder;
+    Files files(folder / "writable", folder / "packaged");
+    writeFile(folder / "packaged/res/a", "packaged");
+    files.write("res/a", "downloaded");
+    files.write("res/b", "");
+    files.addSearchPath("res");
+    EXPECT_EQ(files.read("a"), "packaged");
+
+    files.addSearchPath(files.writableDirectory() / "res", Files::Place::Front);
+    EXPECT_EQ(files.read("a"), "downloaded");
+    EXPECT_EQ(files.findPackaged("a"), folder / "packaged/res/a");
+    EXPECT_TRUE(files.copy("a", "res/a")) << "onto itself";
+    EXPECT_EQ(md5OfFile(*files.find("a")), md5("downloaded"));
+    EXPECT_EQ(md5OfFile(*files.find("b")), "d41d8cd98f00b204e9800998ecf8427e");
+}
+
+TEST(Files, NamesFromOutsideStayInside) {
+    const TemporaryDirectory folder;
+    const Path root = folder / "root";
+    createDirectories(root);
+    std::filesystem::create_directory_symlink(folder.path(), root / "out");
+    std::filesystem::create_symlink(folder / "missing", root / "dangling");
+    for (const std::string& name :
+         {""s, "."s, "/etc/passwd"s, "../x"s, "a/../b"s, "a\\b"s, "a\0b"s, "out/x"s, "dangling"s, "dangling/x"s}) {
+        EXPECT_EQ(pathInside(root, name), std::nullopt) << name;
+    }
+    EXPECT_EQ(pathInside(root, "res//ui//a..png"), root / "res/ui/a..png");
+}
+
+}  // namespace
+}  // namespace lair::storage
