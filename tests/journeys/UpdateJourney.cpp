@@ -141,8 +141,10 @@ TEST_F(UpdateJourney, APackageThatReachesOutFailsWhole) {
 
 TEST_F(UpdateJourney, DamageOnDiskLeadsToACleanRefetch) {
     runUpdate();
-    const Contents damages[] = {{{"res/a.txt", "rotten"}}, {{"filelist.json", "[]"}},
-                                {{"filelist.json", R"({"d41d8cd98f00b204e9800998ecf8427e": "../empty"})"}, {"../empty", ""}}};
+    const Contents damages[] = {
+        {{"res/a.txt", "rotten"}},
+        {{"filelist.json", "[]"}},
+        {{"filelist.json", R"({"d41d8cd98f00b204e9800998ecf8427e": "../empty"})"}, {"../empty", ""}}};
     for (const Contents& damage : damages) {
         for (const auto& [name, bytes] : damage) rig.files().write(name, bytes);
         rig.files().write("encrypt/stale", "x");

@@ -56,7 +56,7 @@ struct Rig::Device {
 
     Platform platform() {
         return {clock, errors, rulesRandom, cosmeticRandom, stage,   *packages, *animations,
-                audio, files,  *store,      httpInUse(),           sockets, host};
+                audio, files,  *store,      httpInUse(),    sockets, host};
     }
 
     RigOptions options;

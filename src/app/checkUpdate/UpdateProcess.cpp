@@ -23,8 +23,14 @@ UpdateProcess::UpdateProcess(const Process& app)
     : app(app),
       assetsManager_(app.http, app.stage, app.files.writableDirectory(),
                      {.onCode = std::bind_front(&UpdateProcess::onCode, this),
-                      .onProgress = [this](Int percent) { report_({Progress, percent}); },
-                      .onInstalling = [this] { if (!fetchingFullPackage_) AssetsManagerDelFile(list_.packages.front().zip); },
+                      .onProgress =
+                          [this](Int percent) {
+                              report_({Progress, percent});
+                          },
+                      .onInstalling =
+                          [this] {
+                              if (!fetchingFullPackage_) AssetsManagerDelFile(list_.packages.front().zip);
+                          },
                       .onSuccess = [this] { onPackageInstalled(); }}) {
     chooseUpdateServer(app);
     rootURL_ = rootURL(app);

@@ -51,7 +51,8 @@ DeleteLists g_decodeXML(std::string_view xml) {
     if (!document.load_buffer(xml.data(), xml.size())) return lists;
     for (const pugi::xml_node package : document.child("Version").children("UpdatePackages")) {
         std::vector<std::string> names;
-        for (const pugi::xml_node file : package.children("Package")) names.emplace_back(file.attribute("filename").value());
+        for (const pugi::xml_node file : package.children("Package"))
+            names.emplace_back(file.attribute("filename").value());
         if (names.empty()) break;
         // Despite its name, the attribute holds the package's file name.
         lists.try_emplace(package.attribute("zipMd5").value(), std::move(names));

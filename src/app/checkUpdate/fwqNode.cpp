@@ -57,7 +57,8 @@ void showStatus(ui::Widget& item, const fwqInfo& server) {
 
 void fwqNode::sendSv(Callback callback) {
     fetch_.end();
-    const std::string url = concat("http://", loginHostAddress(app.settings), "/serverlist", app.settings.listFileExtension);
+    const std::string url =
+        concat("http://", loginHostAddress(app.settings), "/serverlist", app.settings.listFileExtension);
     HttpGet(app, fetch_, url, [this, callback = std::move(callback)](const std::optional<std::string>& body) {
         const auto list = readTableText(body.value_or(""));
         if (!list) return;

@@ -76,7 +76,8 @@ void updatewnd::openWnd() {
     app.serverTexts->g_sendSvTbMsg();
     app.rulesRandom.seed(seedFrom(app.clock));
     buildView();
-    scheduleTime::scheduleByTimes(*rootLayout, kSampleSeconds, kMostSamples, lifetime_.guard([this] { sampleState(); }));
+    scheduleTime::scheduleByTimes(*rootLayout, kSampleSeconds, kMostSamples,
+                                  lifetime_.guard([this] { sampleState(); }));
     app.fwqNode->sendSv(lifetime_.guard([this] { CheckVersion(); }));
 }
 

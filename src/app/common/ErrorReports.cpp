@@ -39,7 +39,7 @@ void ErrorReports::upload(const std::string& logFile, const std::string& name, c
     if (!app.g_GameDataMgr->rootSvrIp || logFile.empty()) return;
     const storage::Path file = app.files.writableDirectory() / "LogFiles" / logFile;
     if (!app.files.exists(file)) return;
-    network::uploadDBFile(app, lifetime_, file, uploadName(logFile), *app.g_GameDataMgr->rootSvrIp + "uploadfile");
+    network::uploadDBFile(app, lifetime_, file, uploadName(name), *app.g_GameDataMgr->rootSvrIp + path);
 }
 
 /// The counter moves on once for each log file, so that a later upload of the same file replaces the earlier one.

@@ -49,7 +49,8 @@ constexpr Int kMenuTag = std::ssize(kWays);
 }  // namespace
 
 Sharing::Sharing(const Frame& app) : app(app) {
-    app.host.callbacks.getMobIdHandler = lifetime_.guard([this](Int, const std::string& link) { getMobIdHandler(link); });
+    app.host.callbacks.getMobIdHandler =
+        lifetime_.guard([this](Int, const std::string& link) { getMobIdHandler(link); });
 }
 
 void Sharing::g_getMobID(std::optional<Int> shareTag) {
@@ -122,7 +123,8 @@ void Sharing::g_setShare() const {
         return app.host.API_showShareMenu(share, {share.picture, root + "icon5.jpg", app.settings.sharePictureURL});
     }
     const auto [target, direct] = kWays[tag];
-    if (target == WeChatFriend || target == WeChatMoments) share.content = share.title + "，今年超好玩的休闲对战，约战！";
+    if (target == WeChatFriend || target == WeChatMoments)
+        share.content = share.title + "，今年超好玩的休闲对战，约战！";
     direct ? app.host.API_shareContent(share, target) : app.host.API_showShareView(share, target);
 }
 

@@ -113,8 +113,8 @@ Cookies parseCookie(std::string_view text) {
         auto field = split(trimmed(line), "\t");
         field.resize(kFields);
         const Int expire = std::strtoll(field[4].c_str(), nullptr, 10);
-        cookies[field[5]] = {field[0], isYes(field[1]), field[2], isYes(field[3]), expire, field[5],
-                             net::percentDecode(field[6])};
+        cookies[field[5]] = {
+            field[0], isYes(field[1]), field[2], isYes(field[3]), expire, field[5], net::percentDecode(field[6])};
     }
     return cookies;
 }

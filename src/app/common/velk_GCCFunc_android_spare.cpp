@@ -52,7 +52,9 @@ Bridge::Result Bridge::API_tokenCallBack_android_OPPO(Answer answer) const {
 }
 
 Bridge::Result Bridge::API_UpdateRole_android_OPPO(const OppoRole& role) const {
-    return call({"ReportUserGameInfoParamOppo", "(Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", {role.roleId, role.roleName, role.roleLevel, role.playerId, role.realmName, role.extra}});
+    return call({"ReportUserGameInfoParamOppo",
+                 "(Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
+                 {role.roleId, role.roleName, role.roleLevel, role.playerId, role.realmName, role.extra}});
 }
 
 Bridge::Result Bridge::API_doGetTokenAndSsoid_android_OPPO() const {

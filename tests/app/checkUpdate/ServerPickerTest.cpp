@@ -36,7 +36,9 @@ protected:
     }
 
     fwqNode& picker() { return *rig.process().fwqNode; }
-    std::pair<Int, Int> stored() { return {rig.store().getInteger("SVMySv1", -1), rig.store().getInteger("SVMySv2", -1)}; }
+    std::pair<Int, Int> stored() {
+        return {rig.store().getInteger("SVMySv1", -1), rig.store().getInteger("SVMySv2", -1)};
+    }
 };
 
 constexpr const char* kList = R"(return {
@@ -92,7 +94,8 @@ TEST_F(ServerPicker, EachBuildUpdatesFromItsOwnRoot) {
 }
 
 TEST(UpdateLists, AreReadLeniently) {
-    const auto list = VersionList::read(R"({"AppVer": "1.2.0.0", "GameType": "1", "ResVer": {"10": "b", "9": "a", "x": "c"}})");
+    const auto list =
+        VersionList::read(R"({"AppVer": "1.2.0.0", "GameType": "1", "ResVer": {"10": "b", "9": "a", "x": "c"}})");
     EXPECT_EQ(list->appNumber, 1200);
     EXPECT_EQ(list->gameType, Cfg::shenhe);
     EXPECT_THAT(list->packages, ElementsAre(Field(&PackageRecord::zip, "a"), Field(&PackageRecord::zip, "b")));

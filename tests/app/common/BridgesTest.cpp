@@ -25,7 +25,9 @@ protected:
                  std::optional<Int>) override {
         asked.push_back(token + " " + openid);
     }
-    void VisitorLogin(const std::optional<std::string>& openid) override { asked.push_back("guest " + openid.value_or("")); }
+    void VisitorLogin(const std::optional<std::string>& openid) override {
+        asked.push_back("guest " + openid.value_or(""));
+    }
     void showLoginError(const std::string& text) override { asked.push_back(text); }
 
     std::vector<std::string> asked;
@@ -83,7 +85,8 @@ TEST_F(Bridges, HostReportsAreCheckedFirst) {
     const host::Callbacks& host = rig.process().host.callbacks;
     for (const Int seconds : {19, 20}) host.g_AppstoreOffMsgCallBack("回来", seconds);
     EXPECT_EQ(rig.host().callsOf("API_AddLocalPush").size(), 1);
-    for (const char* link : {R"({"playerID": 1001, "svID": "2"})", R"({"playerID": 5})", "[1"}) host.moblinkHandler(link);
+    for (const char* link : {R"({"playerID": 1001, "svID": "2"})", R"({"playerID": 5})", "[1"})
+        host.moblinkHandler(link);
     EXPECT_EQ(rig.store().getString("playerID"), "1001");
 }
 
@@ -107,7 +110,8 @@ TEST_F(Bridges, AnUploadLandsUnderAHarmlessName) {
 }
 
 TEST(Cookies, ComeBackAsTheyWereRead) {
-    const auto cookies = network::parseCookie("d\tYES\t/\tno\t5\tb\told\r\n\n d\tTrue\t/\tno\t7\tb\tx%20y\nd\tno\t/\tno\t0\ta\t1");
+    const auto cookies =
+        network::parseCookie("d\tYES\t/\tno\t5\tb\told\r\n\n d\tTrue\t/\tno\t7\tb\tx%20y\nd\tno\t/\tno\t0\ta\t1");
     EXPECT_TRUE(cookies.at("b").access);
     EXPECT_EQ(cookies.at("b").expire, 7);
     EXPECT_EQ(network::makeCookieString(cookies), "a=1; b=x%20y");

@@ -39,14 +39,16 @@ protected:
     }
 
     std::unique_ptr<Socket> connect(const std::string& url) {
-        return sockets.connect(url, {[this] { heard.push_back("open"); }, [this](const auto& bytes) { heard.push_back(bytes); },
-                                     [this] { heard.push_back("close"); }, [this](const auto&) { heard.push_back("error"); }});
+        return sockets.connect(
+            url, {[this] { heard.push_back("open"); }, [this](const auto& bytes) { heard.push_back(bytes); },
+                  [this] { heard.push_back("close"); }, [this](const auto&) { heard.push_back("error"); }});
     }
 
     SocketEvents accept(const std::string& asked, std::unique_ptr<Socket> socket) {
         target = asked;
         peer = std::move(socket);
-        return {.onMessage = [this](const std::string& bytes) { peer->send(bytes); }, .onClose = [this] { peer.reset(); }};
+        return {.onMessage = [this](const std::string& bytes) { peer->send(bytes); },
+                .onClose = [this] { peer.reset(); }};
     }
 
     const std::string host = test::ownLoopbackAddress();
@@ -57,8 +59,12 @@ protected:
     std::string target;
     std::unique_ptr<Socket> peer;
     std::vector<std::string> heard;
-    WebServer server{host, {8200}, errors, [this](const WebRequest& got) { return request = got, response; },
-                     [this](const std::string& asked, std::unique_ptr<Socket> socket) { return accept(asked, std::move(socket)); }};
+    WebServer server{
+        host,
+        {8200},
+        errors,
+        [this](const WebRequest& got) { return request = got, response; },
+        [this](const std::string& asked, std::unique_ptr<Socket> socket) { return accept(asked, std::move(socket)); }};
     CurlHttpClient http{errors};
     WebSocketFactory sockets{errors};
     Lifetime owner;
@@ -106,7 +112,8 @@ TEST_F(Net, FailuresAreReported) {
 TEST_F(Net, AFormArrivesFieldByField) {
     response = {404, "no"};
     const std::string content = std::string(200'000, 'x') + "\r\n--\0"s;
-    const auto answer = fetch({.url = "http://" + address + "/up", .form = {{"file", content, "a.log"}, {"op", "upload"}}});
+    const auto answer =
+        fetch({.url = "http://" + address + "/up", .form = {{"file", content, "a.log"}, {"op", "upload"}}});
     EXPECT_EQ(answer.status, 404);
     EXPECT_EQ(answer.body, "no");
     EXPECT_EQ(request.path, "/up");
@@ -120,8 +127,9 @@ TEST_F(Net, OnlyAWholeDownloadLeavesAFile) {
     const storage::TemporaryDirectory folder;
     response.body.assign(2 << 20, 'x');
     Int received = 0;
-    const HttpRequest download{
-        .url = "http://" + address + "/a", .saveTo = folder / "a", .onProgress = [&](Int count, Int) { received = count; }};
+    const HttpRequest download{.url = "http://" + address + "/a",
+                               .saveTo = folder / "a",
+                               .onProgress = [&](Int count, Int) { received = count; }};
     EXPECT_TRUE(fetch(download).ok());
     EXPECT_EQ(received, 2 << 20);
     EXPECT_TRUE(storage::readFile(download.saveTo) == response.body);

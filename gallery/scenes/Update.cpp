@@ -1,0 +1,54 @@
+#include "app/checkUpdate/fwqNode.h"
+#include "app/checkUpdate/updatewnd.h"
+#include "app/common/Nodes.h"
+#include "gallery/Scene.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/Packages.h"
+#include "support/FakeHttpClient.h"
+
+namespace lair {
+namespace {
+
+SCENE(update, downloading) {
+    const storage::TemporaryDirectory folder;
+    storage::writeFile(folder / "res/news.txt", "新的副本开放了");
+    site.updates().publish(105, folder.path());
+    rig.http().bytesPerPoll = 4;
+    rig.start();
+    player.wait(2.5);
+    rig.http().stalled = true;
+}
+
+SCENE(update, noNetwork) {
+    site.spoil("versionlist.json", devserver::Site::Fault::Missing);
+    rig.start();
+    player.wait(0.5);
+}
+
+SCENE(update, appTooOld) {
+    rig.settings.platform = "android";
+    site.updates().appVersion = "1.3.0.0";
+    rig.start();
+    player.wait(0.5);
+}
+
+SCENE(update, serverList) {
+    App& app = rig.loadLayer();
+    ui::Widget& view = interfaceRoot(app).addChild(createLoadingView(app));
+    view.setPage("c7", 0);
+    view.setPage("c6", 1);
+    app.fwqNode->sv_setNode(app, view);
+    app.fwqNode->sendSv({});
+    player.frame();
+    player.press("SVMySmallTouch");
+}
+
+SCENE(update, shareCard) {
+    App& app = rig.loadLayer();
+    for (const auto& [package, component] : {std::pair{"kit", "Backdrop"}, {"itemBB", "fxJpNodezzBB"}}) {
+        interfaceRoot(app).addChild(app.packages.create(package, component));
+    }
+}
+
+}  // namespace
+}  // namespace lair
