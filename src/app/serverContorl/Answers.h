@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string_view>
 
 #include "app/common/WndMgr.h"
@@ -10,6 +11,7 @@
 #include "app/msg/WebSocket.h"
 #include "app/views/App.h"
 #include "public/define/AnswerCodes.h"
+#include "public/define/Palette.h"
 
 namespace lair {
 
@@ -46,7 +48,20 @@ protected:
     void toast(std::string_view text, const tipRequest& request = {}) const {
         app.g_action->ts_vorn_antion(text, request);
     }
+    /// In the colour of a quality, below the toasts of the gains before it.
+    void stackToast(std::string_view text, std::optional<Int> quality) const {
+        toast(text, {.colorID = quality ? G_tb_TextColor[*quality] : COLOR::WHITE, .addCount = true});
+    }
     void playSound(Int soundId) const { app.g_gameMusic->playEffect(soundId); }
+
+    /// The id of the last record of a keyed list; 0 when there is none.
+    template <class List>
+    static Int lastId(const std::optional<List>& records) {
+        return records && !records->empty() ? records->rbegin()->first : 0;
+    }
+
+    /// Stands for a code that the answer lacks, and matches no case.
+    static constexpr Int kNoCode = std::numeric_limits<Int>::min();
 
     App& app;
 };

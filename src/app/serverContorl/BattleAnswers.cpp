@@ -1,0 +1,35 @@
+#include "app/serverContorl/BattleAnswers.h"
+
+#include "app/common/cfgMsg.h"
+#include "app/views/panle/quedingItem.h"
+#include "cfg/map_D.h"
+#include "proto/response_geBatMsg.h"
+
+namespace lair {
+
+BattleAnswers::BattleAnswers(App& context) : Answers(context) {
+    on(&BattleAnswers::response_geBatMsg);
+}
+
+void BattleAnswers::response_geBatMsg(const proto::response_geBatMsg& answer) {
+    switch (answer.nType.value_or(kNoCode)) {
+        case BattleAnswer::treasuryRaised: return treasuryRaised();
+        case BattleAnswer::offlineGains: return offlineGains(answer.strValue.value_or("0"));
+        case BattleAnswer::dungeonEntered: return dungeonEntered(answer.value.value_or(0));
+    }
+}
+
+void BattleAnswers::treasuryRaised() {
+    toast("宝库等级+1");
+    playSound(sound::kSuccess);
+}
+
+void BattleAnswers::offlineGains(const std::string& coins) {
+    app.g_quedingItem->openWnd({.dec = "离线期间防御玩家来袭，宝库获得金币" + coins, .text1 = "确定"});
+}
+
+void BattleAnswers::dungeonEntered(Int dungeon) {
+    toast("进入" + app.g_cfgMsg->rowOrBlank<cfg::map_D>(dungeon).name);
+}
+
+}  // namespace lair

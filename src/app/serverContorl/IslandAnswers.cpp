@@ -1,0 +1,64 @@
+#include "app/serverContorl/IslandAnswers.h"
+
+#include "app/gData/tbMsg/daoyuMsg.h"
+#include "app/gData/tbMsg/playerMsg.h"
+#include "proto/response_daoyuInfo.h"
+
+namespace lair {
+namespace {
+
+constexpr Int kGrabWon = 1;
+
+}  // namespace
+
+IslandAnswers::IslandAnswers(App& context) : Answers(context) {
+    on(&IslandAnswers::response_daoyuInfo);
+}
+
+void IslandAnswers::response_daoyuInfo(const proto::response_daoyuInfo& answer) {
+    switch (answer.nType.value_or(kNoCode)) {
+        case IslandAnswer::all: return replaceAll(answer);
+        case IslandAnswer::collected: return store(answer);
+        case IslandAnswer::grabAccepted: return grabAccepted(answer.status.value_or(0));
+        case IslandAnswer::grabResult: return grabEnded(answer);
+        case IslandAnswer::battleLog: return replaceLog(answer);
+        case IslandAnswer::visited: return visited(answer);
+        case IslandAnswer::attached: return attached(answer);
+    }
+}
+
+void IslandAnswers::replaceAll(const proto::response_daoyuInfo& answer) {
+    app.g_daoyuMsg->setTbDaoyuMsgAll(answer.daoyuInfo);
+}
+
+void IslandAnswers::grabAccepted(Int islandId) {
+    const islandInfo* island = app.g_daoyuMsg->getTbDaoyuMsg(islandId);
+    if (island && island->occupied()) app.g_playerMsg->sendGetUserIDMsg(island->userID, islandId);
+}
+
+void IslandAnswers::grabEnded(const proto::response_daoyuInfo& answer) {
+    store(answer);
+    if (answer.value == kGrabWon) toast("成功抢夺,成为岛主");
+    if (answer.value1 > 0) toast("额外抢夺对方已采集资源20%");
+}
+
+void IslandAnswers::replaceLog(const proto::response_daoyuInfo& answer) {
+    app.g_daoyuMsg->setTbOldDaoyuMsgAll(answer.daoyuOldInfo);
+}
+
+void IslandAnswers::visited(const proto::response_daoyuInfo& answer) {
+    store(answer);
+    for (const auto& [id, attack] : fromWire(answer.daoyuOldInfo)) app.g_daoyuMsg->setTbOldDaoyuMsg(attack);
+    if (answer.value) toast(answer.value == islandLogInfo::kAttached ? "你的岛屿有玩家依附" : "你的岛屿被玩家抢夺");
+}
+
+void IslandAnswers::attached(const proto::response_daoyuInfo& answer) {
+    store(answer);
+    toast("成功依附岛主");
+}
+
+void IslandAnswers::store(const proto::response_daoyuInfo& answer) {
+    for (const auto& [id, island] : fromWire(answer.daoyuInfo)) app.g_daoyuMsg->setTbDaoyuMsg(island);
+}
+
+}  // namespace lair

@@ -1,0 +1,139 @@
+#include "app/serverContorl/PetAnswers.h"
+
+#include "app/control/getNameConTrol.h"
+#include "app/control/mathConTrol.h"
+#include "app/gData/tbMsg/TujianMsg.h"
+#include "app/gData/tbMsg/countMsg.h"
+#include "app/gData/tbMsg/petMsg.h"
+#include "app/gData/tbMsg/playerMsg.h"
+#include "proto/response_getPetMsg.h"
+#include "public/define/RequestCodes.h"
+#include "public/define/ServerKeys.h"
+#include "public/text/Concat.h"
+
+namespace lair {
+
+PetAnswers::PetAnswers(App& context) : Answers(context) {
+    on(&PetAnswers::response_getPetMsg);
+}
+
+void PetAnswers::response_getPetMsg(const proto::response_getPetMsg& answer) {
+    switch (answer.nType.value_or(kNoCode)) {
+        case PetAnswer::all: return app.g_petMsg->setpetTbMsgAll(answer.tbPetInfo);
+        case PetAnswer::caught: return caught(answer);
+        case PetAnswer::deployed: return deployed(answer.status.value_or(0), answer.value.value_or(0));
+        case PetAnswer::withdrawn: return withdrawn(answer);
+        case PetAnswer::slotOpened: return slotOpened();
+        case PetAnswer::refined: return refined(answer);
+        case PetAnswer::lockToggled: return lockToggled(answer);
+        case PetAnswer::levelledUp: return levelledUp(answer);
+        case PetAnswer::starExpGained: return starExpGained(answer);
+        case PetAnswer::skillLearnt: return skillLearnt(answer);
+        case PetAnswer::skillForgotten: return skillForgotten(answer);
+        case PetAnswer::skillLevelledUp: return skillLevelledUp();
+        case PetAnswer::bookDevoured: return bookDevoured(answer);
+        case PetAnswer::released: return released(answer);
+        case PetAnswer::placesBought: return placesBought();
+        case kOtherPlayer: return app.g_playerMsg->saveGetUserIDMsg3(answer);
+    }
+}
+
+void PetAnswers::caught(const proto::response_getPetMsg& answer) {
+    app.g_petMsg->sortType.reset();
+    for (const auto& [id, pet] : fromWire(answer.tbPetInfo)) {
+        app.g_petMsg->setpetTbMsg(pet);
+        stackToast("宠物：" + app.g_getNameConTrol->getAllMsg(pet.cfgID).name, pet.yanse);
+        app.g_countMsg->addTbCount(TBCountKEY::petNum);
+    }
+}
+
+void PetAnswers::deployed(Int slot, Int petId) {
+    if (petInfo* pet = app.g_petMsg->getpetTbMsg(petId)) pet->batIndex = slot;
+    toast("宠物出战");
+}
+
+void PetAnswers::withdrawn(const proto::response_getPetMsg& answer) {
+    if (petInfo* pet = app.g_petMsg->getpetTbMsg(answer.value.value_or(0))) pet->batIndex = 0;
+    toast("撤下宠物");
+    playSound(sound::kSuccess);
+}
+
+void PetAnswers::slotOpened() {
+    toast("位置开启");
+}
+
+void PetAnswers::refined(const proto::response_getPetMsg& answer) {
+    store(answer);
+    toast("提炼完成");
+    app.g_countMsg->addTbCount(TBCountKEY::cwTl);
+    playSound(sound::kGain);
+}
+
+void PetAnswers::lockToggled(const proto::response_getPetMsg& answer) {
+    for (const auto& [id, pet] : fromWire(answer.tbPetInfo)) {
+        app.g_petMsg->setpetTbMsg(pet);
+        if (pet.locked()) {
+            toast("锁定宠物");
+        } else {
+            toast("宠物解锁", {.colorID = COLOR::GRAY});
+        }
+    }
+    playSound(sound::kLatch);
+}
+
+void PetAnswers::levelledUp(const proto::response_getPetMsg& answer) {
+    app.g_mathConTrol->reloadPetOne(store(answer));
+    toast("等级提升");
+    playSound(sound::kGain);
+}
+
+void PetAnswers::starExpGained(const proto::response_getPetMsg& answer) {
+    const Int petId = store(answer);
+    toast(concat("获得星级经验+", answer.value.value_or(0)));
+    const bool newStar = answer.szerror.has_value();
+    if (newStar) app.g_mathConTrol->reloadPetOne(petId);
+    playSound(sound::kSuccess);
+}
+
+void PetAnswers::skillLearnt(const proto::response_getPetMsg& answer) {
+    app.g_mathConTrol->reloadPetOne(store(answer));
+    app.g_countMsg->addTbCount(TBCountKEY::CwDS);
+    playSound(sound::kSuccess);
+    toast("宠物学会了新技能");
+}
+
+void PetAnswers::skillForgotten(const proto::response_getPetMsg& answer) {
+    app.g_mathConTrol->reloadPetOne(store(answer));
+    toast("宠物遗忘了一个技能");
+    playSound(sound::kGain);
+}
+
+void PetAnswers::skillLevelledUp() {
+    toast("等级+1");
+    playSound(sound::kSuccess);
+}
+
+void PetAnswers::bookDevoured(const proto::response_getPetMsg& answer) {
+    toast(concat("熟练度+ ", answer.status.value_or(0)));
+    if (answer.tujianInfo && answer.tujianInfo->id) app.g_TujianMsg->setTbTujianMsg(fromWire(*answer.tujianInfo));
+    playSound(sound::kGain);
+}
+
+void PetAnswers::released(const proto::response_getPetMsg& answer) {
+    for (const Int id : proto::entries(answer.tbDelMsg)) app.g_petMsg->delpetTbMsg(id);
+    app.g_petMsg->getSortPetMsg(std::nullopt, /*rebuild=*/true);
+    toast("宠物放生");
+    playSound(sound::kGain);
+}
+
+void PetAnswers::placesBought() {
+    toast(concat("宠物栏+", tbGameConst::petBagBuyaddNum));
+    playSound(sound::kMoreRoom);
+}
+
+Int PetAnswers::store(const proto::response_getPetMsg& answer) {
+    for (const auto& [id, pet] : fromWire(answer.tbPetInfo)) app.g_petMsg->setpetTbMsg(pet);
+    return lastId(answer.tbPetInfo);
+}
+
+}  // namespace lair

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/serverContorl/Answers.h"
+#include "proto/fwd.h"
+
+namespace lair {
+
+/// Pets that are caught, deployed, trained or released.
+class PetAnswers : public Answers {
+public:
+    explicit PetAnswers(App& context);
+
+private:
+    void response_getPetMsg(const proto::response_getPetMsg& answer);
+
+    void caught(const proto::response_getPetMsg& answer);
+    void deployed(Int slot, Int petId);
+    void withdrawn(const proto::response_getPetMsg& answer);
+    void slotOpened();
+    void refined(const proto::response_getPetMsg& answer);
+    void lockToggled(const proto::response_getPetMsg& answer);
+    void levelledUp(const proto::response_getPetMsg& answer);
+    void starExpGained(const proto::response_getPetMsg& answer);
+    void skillLearnt(const proto::response_getPetMsg& answer);
+    void skillForgotten(const proto::response_getPetMsg& answer);
+    void skillLevelledUp();
+    void bookDevoured(const proto::response_getPetMsg& answer);
+    void released(const proto::response_getPetMsg& answer);
+    void placesBought();
+    /// Gives the id of the last pet.
+    Int store(const proto::response_getPetMsg& answer);
+};
+
+}  // namespace lair

@@ -1,0 +1,34 @@
+#include "app/serverContorl/ShopAnswers.h"
+
+#include "app/gData/tbMsg/ShopMsg.h"
+#include "proto/response_getShopMsg.h"
+
+namespace lair {
+
+ShopAnswers::ShopAnswers(App& context) : Answers(context) {
+    on(&ShopAnswers::response_getShopMsg);
+}
+
+void ShopAnswers::response_getShopMsg(const proto::response_getShopMsg& answer) {
+    switch (answer.nType.value_or(kNoCode)) {
+        case ShopAnswer::all: return replaceAll(answer);
+        case ShopAnswer::bought: return bought(answer);
+        case ShopAnswer::refreshed: return refreshed(answer);
+    }
+}
+
+void ShopAnswers::replaceAll(const proto::response_getShopMsg& answer) {
+    app.g_ShopMsg->setShopTbMsgAll(answer.shopInfo);
+}
+
+void ShopAnswers::bought(const proto::response_getShopMsg& answer) {
+    for (const auto& [id, row] : fromWire(answer.shopInfo)) app.g_ShopMsg->setShopTbMsg(row);
+    toast("购买物品");
+}
+
+void ShopAnswers::refreshed(const proto::response_getShopMsg& answer) {
+    replaceAll(answer);
+    if (app.g_panleMgr->getPannelwd("ComponentShop")) toast("重置物品");
+}
+
+}  // namespace lair

@@ -1,0 +1,33 @@
+#include "app/serverContorl/SpiritAnswers.h"
+
+#include "app/gData/tbMsg/lyInfoMsg.h"
+#include "app/gData/tbMsg/playerMsg.h"
+#include "proto/response_lyuInfo.h"
+#include "public/define/RequestCodes.h"
+
+namespace lair {
+
+SpiritAnswers::SpiritAnswers(App& context) : Answers(context) {
+    on(&SpiritAnswers::response_lyuInfo);
+}
+
+void SpiritAnswers::response_lyuInfo(const proto::response_lyuInfo& answer) {
+    switch (answer.nType.value_or(kNoCode)) {
+        case SpiritAnswer::all: return replaceAll(answer);
+        case SpiritAnswer::activated:
+        case SpiritAnswer::devoured:
+        case SpiritAnswer::changed: return slotsChanged(answer);
+        case kOtherPlayer: return app.g_playerMsg->setlyTbMsgAll(answer.lyuInfo);
+    }
+}
+
+void SpiritAnswers::replaceAll(const proto::response_lyuInfo& answer) {
+    // The store would keep its slots for a list that did not come, but here that means there are none.
+    app.g_lyInfoMsg->setTbMsgAll(proto::entries(answer.lyuInfo));
+}
+
+void SpiritAnswers::slotsChanged(const proto::response_lyuInfo& answer) {
+    for (const auto& [id, slot] : fromWire(answer.lyuInfo)) app.g_lyInfoMsg->setTbMsg(slot);
+}
+
+}  // namespace lair
