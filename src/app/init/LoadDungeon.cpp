@@ -1,10 +1,30 @@
+#include "app/control/bat/BattleView.h"
+#include "app/control/bat/Treasury.h"
+#include "app/control/bat/batBOSSSkillContorl.h"
+#include "app/control/bat/batContorl.h"
+#include "app/control/bat/batMath.h"
+#include "app/control/bat/batPetSkillContorl.h"
+#include "app/control/bat/batRoleSkillContorl.h"
+#include "app/control/bat/batTbMsg.h"
+#include "app/gData/tbMsg/RecordHooks.h"
 #include "app/init/ApplicationLayer.h"
 
 namespace lair {
 
-/// The dungeon battle.
+/// The dungeon battle: its rules first, then what draws it.
 void ApplicationLayer::loadDungeon() {
-    // Its rules first, then what draws it.
+    g_LoadFile(app.g_batContorl);
+    g_LoadFile(app.g_batMath);
+    g_LoadFile(app.g_batTbMsg);
+    g_LoadFile(app.g_batRoleSkillContorl);
+    g_LoadFile(app.g_batPetSkillContorl);
+    g_LoadFile(app.g_batBOSSSkillContorl);
+    g_LoadFile(app.treasury);
+    app.recordHooks->reloadMyRoleMsg = [this] { app.g_batContorl->reloadMyRoleMsg(); };
+    app.recordHooks->reloadPetMsg = std::bind_front(&batContorl::reloadPetMsg, app.g_batContorl);
+    app.recordHooks->reloadPet = [this] { app.g_batContorl->reloadPet(); };
+
+    g_LoadFile(app.battleView);
 }
 
 }  // namespace lair

@@ -9,8 +9,6 @@ namespace lair::formulas {
 
 namespace {
 
-constexpr Int kMainDungeon = 1;
-
 /// A factor that holds up to and including a floor or level.
 struct Step {
     Int last;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cfg/animaEffct_D.h"
+#include "cfg/role_D.h"
 #include "player/formulas/Pets.h"
 #include "player/formulas/RoleSkills.h"
 #include "player/formulas/Talents.h"
@@ -68,8 +69,9 @@ std::ranges::iota_view<Int, Int> petKindsOn(openSkillMsg trigger) {
 }
 
 std::optional<Int> roleCastLevel(const formulas::Subject& side, Int skillId) {
+    const auto& role = side.tables.rowOrBlank<cfg::role_D>(side.player.roleId());
     for (Int index = 1; index <= tbGameConst::SkillMaxNum; ++index) {
-        if (formulas::roleSkillId(side, index) != skillId) continue;
+        if (role.skill(index) != skillId) continue;
         const Int level = formulas::roleSkillLevel(side, index);
         if (level > 0) return level + floorToInt(formulas::talentSum(side, Talent::skillLevelsInBattle));
     }
