@@ -1,6 +1,8 @@
 #include "app/serverContorl/BattleAnswers.h"
 
 #include "app/common/cfgMsg.h"
+#include "app/control/bat/Treasury.h"
+#include "app/control/bat/batContorl.h"
 #include "app/views/panle/quedingItem.h"
 #include "cfg/map_D.h"
 #include "proto/response_geBatMsg.h"
@@ -16,6 +18,7 @@ void BattleAnswers::response_geBatMsg(const proto::response_geBatMsg& answer) {
         case BattleAnswer::treasuryRaised: return treasuryRaised();
         case BattleAnswer::offlineGains: return offlineGains(answer.strValue.value_or("0"));
         case BattleAnswer::dungeonEntered: return dungeonEntered(answer.value.value_or(0));
+        case BattleAnswer::won: return app.g_batContorl->initGameMsg();
     }
 }
 
@@ -25,7 +28,9 @@ void BattleAnswers::treasuryRaised() {
 }
 
 void BattleAnswers::offlineGains(const std::string& coins) {
-    app.g_quedingItem->openWnd({.dec = "离线期间防御玩家来袭，宝库获得金币" + coins, .text1 = "确定"});
+    app.g_quedingItem->openWnd({.dec = "离线期间防御玩家来袭，宝库获得金币" + coins,
+                                .qdFunc = [this, coins] { app.treasury->addOfflineGains(coins); },
+                                .text1 = "确定"});
 }
 
 void BattleAnswers::dungeonEntered(Int dungeon) {

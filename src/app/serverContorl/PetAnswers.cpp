@@ -1,5 +1,6 @@
 #include "app/serverContorl/PetAnswers.h"
 
+#include "app/control/bat/batContorl.h"
 #include "app/control/getNameConTrol.h"
 #include "app/control/mathConTrol.h"
 #include "app/gData/tbMsg/TujianMsg.h"
@@ -49,11 +50,13 @@ void PetAnswers::caught(const proto::response_getPetMsg& answer) {
 
 void PetAnswers::deployed(Int slot, Int petId) {
     if (petInfo* pet = app.g_petMsg->getpetTbMsg(petId)) pet->batIndex = slot;
+    app.g_batContorl->reloadPetMsg(slot);
     toast("宠物出战");
 }
 
 void PetAnswers::withdrawn(const proto::response_getPetMsg& answer) {
     if (petInfo* pet = app.g_petMsg->getpetTbMsg(answer.value.value_or(0))) pet->batIndex = 0;
+    app.g_batContorl->recallPet(answer.status.value_or(0));
     toast("撤下宠物");
     playSound(sound::kSuccess);
 }

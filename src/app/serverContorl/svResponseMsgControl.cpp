@@ -5,6 +5,7 @@
 #include "app/common/LoginCycle.h"
 #include "app/common/ServerClock.h"
 #include "app/control/baseConTrol.h"
+#include "app/control/bat/batContorl.h"
 #include "app/views/panle/quedingItem.h"
 #include "app/views/panle/quedingItem2.h"
 #include "config/Cfg.h"
@@ -71,7 +72,9 @@ void svResponseMsgControl::response_time(const proto::response_time& answer) {
         setClock(answer);
     }
     if (answer.status == TimeAnswer::outdated) tellAndLeave("有新版本，请重启游戏");
-    if (answer.nType == TimeAnswer::kLeaveAtOnce) BackToRelogin();
+    if (answer.nType != TimeAnswer::kLeaveAtOnce) return;
+    app.g_batContorl->pause();
+    BackToRelogin();
 }
 
 void svResponseMsgControl::setClock(const proto::response_time& answer) {

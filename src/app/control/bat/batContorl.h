@@ -49,6 +49,8 @@ public:
     batUnitInfo* reloadPetMsg(Int slot, bool noRedraw = false);
     /// Every slot.
     void reloadPet(bool noRedraw = false);
+    /// Takes the slot's pet off the field.
+    void recallPet(Int slot);
 
     // What units do to each other (batContorlHits.cpp). An id without a unit is ignored.
 

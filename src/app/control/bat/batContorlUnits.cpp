@@ -65,8 +65,7 @@ batUnitInfo* batContorl::reloadPetMsg(Int slot, bool noRedraw) {
     if (!batUnitIndex::isPet(slot)) return nullptr;
     const petInfo* record = findIn(app.player->pets, app.player->battleSlot(slot));
     if (!record) {
-        app.g_batTbMsg->delFbPetMsg(slot);
-        app.battleView->setFbMsgPanleCW(slot);
+        recallPet(slot);
         return nullptr;
     }
 
@@ -82,6 +81,12 @@ batUnitInfo* batContorl::reloadPetMsg(Int slot, bool noRedraw) {
 
 void batContorl::reloadPet(bool noRedraw) {
     for (Int slot = 1; slot <= kBattleSlots; ++slot) reloadPetMsg(slot, noRedraw);
+}
+
+void batContorl::recallPet(Int slot) {
+    if (!batUnitIndex::isPet(slot)) return;
+    app.g_batTbMsg->delFbPetMsg(slot);
+    app.battleView->setFbMsgPanleCW(slot);
 }
 
 void batContorl::initEnemyBaseMsg() {
