@@ -85,10 +85,11 @@ net::SocketEvents Server::accept(const std::string& target, std::unique_ptr<net:
 
 void Server::receive(Session& session, std::string_view frame) {
     const auto request = proto::openFrame(frame);
-    if (!request || session.dismissed) return;
+    if (!request) return;
     if (request->wireId == proto::req_login::kWireId) {
         return logIn(session, proto::decoded<proto::req_login>(request->body));
     }
+    if (session.dismissed) return;
     if (!session.userId && !resume(session)) return session.socket->send(errorFrame(ErrorCode::noPlayer, "请重新登录"));
 
     // Apart from the request's own work, so that a refusal does not take the new day back.
@@ -145,12 +146,12 @@ bool Server::resume(Session& session) {
 void Server::attach(Session& session, Int userId) {
     if (session.userId != userId) kick(userId);
     session.userId = userId;
+    session.dismissed = false;
 }
 
 void Server::dismiss(Session& session) {
     session.userId.reset();
     session.dismissed = true;
-    session.socket->close();
 }
 
 void Server::act(Int userId, const std::function<void(Call&)>& action) {
@@ -163,6 +164,7 @@ void Server::kick(Int userId, Int reason, const std::string& text) {
     Session* session = sessionOf(userId);
     if (!session) return;
     session->socket->send(proto::frameOf(proto::nty_kickoff{.errortype = reason, .desc = text}));
+    // The socket is left for the client to close: one that is still writing would lose the notice to the reset.
     if (reason != KickReason::shutdownSoon) dismiss(*session);
 }
 
@@ -171,7 +173,10 @@ void Server::freeze(Int userId, bool frozen) {
 }
 
 void Server::drop(Int userId) {
-    if (Session* session = sessionOf(userId)) dismiss(*session);
+    Session* session = sessionOf(userId);
+    if (!session) return;
+    dismiss(*session);
+    session->socket->close();
 }
 
 Server::Session* Server::sessionOf(Int userId) {

@@ -55,7 +55,7 @@ private:
         std::string claimedUid;  ///< Who a reconnecting client says it is.
         std::string deviceuid;
         std::optional<Int> userId;
-        bool dismissed = false;
+        bool dismissed = false;  ///< Only a new login is heard from it.
     };
 
     void populate();

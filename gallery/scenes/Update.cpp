@@ -1,5 +1,3 @@
-#include "app/checkUpdate/fwqNode.h"
-#include "app/checkUpdate/updatewnd.h"
 #include "app/common/Nodes.h"
 #include "gallery/Scene.h"
 #include "platform/storage/Files.h"
@@ -30,17 +28,6 @@ SCENE(update, appTooOld) {
     site.updates().appVersion = "1.3.0.0";
     rig.start();
     player.wait(0.5);
-}
-
-SCENE(update, serverList) {
-    App& app = rig.loadLayer();
-    ui::Widget& view = interfaceRoot(app).addChild(createLoadingView(app));
-    view.setPage("c7", 0);
-    view.setPage("c6", 1);
-    app.fwqNode->sv_setNode(app, view);
-    app.fwqNode->sendSv({});
-    player.frame();
-    player.press("SVMySmallTouch");
 }
 
 SCENE(update, shareCard) {

@@ -107,7 +107,8 @@ TEST_F(DevServer, ASecondLoginKicksTheFirst) {
     EXPECT_EQ(again.logIn("ann"), id);
     ann.listen();
     EXPECT_EQ(ann.received<proto::nty_kickoff>().at(0).errortype, KickReason::loggedInElsewhere);
-    EXPECT_FALSE(ann.connected());
+    ann.ask(proto::request_time{TimeRequest::setClock});
+    EXPECT_THAT(ann.receivedTypes(), IsEmpty());
     EXPECT_NE(again.logIn(""), id);
 }
 

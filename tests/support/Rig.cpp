@@ -16,6 +16,7 @@
 #include "platform/core/Random.h"
 #include "platform/host/SimulatedHost.h"
 #include "platform/net/CurlHttpClient.h"
+#include "platform/net/WebSocketFactory.h"
 #include "platform/render/Offscreen.h"
 #include "platform/render/ResourceLibrary.h"
 #include "platform/scene/Stage.h"
@@ -54,9 +55,14 @@ struct Rig::Device {
         host.device.logFileName = fmt::format("run{}.log", ++runs);
     }
 
+    net::SocketFactory& socketsInUse() {
+        if (!options.realSockets) return sockets;
+        return realSockets ? *realSockets : realSockets.emplace(errors);
+    }
+
     Platform platform() {
-        return {clock, errors, rulesRandom, cosmeticRandom, stage,   *packages, *animations,
-                audio, files,  *store,      httpInUse(),    sockets, host};
+        return {clock, errors, rulesRandom, cosmeticRandom, stage,          *packages, *animations,
+                audio, files,  *store,      httpInUse(),    socketsInUse(), host};
     }
 
     RigOptions options;
@@ -76,6 +82,7 @@ struct Rig::Device {
     FakeHttpClient http{errors};
     std::optional<net::CurlHttpClient> realHttp;
     LocalSockets sockets{errors};
+    std::optional<net::WebSocketFactory> realSockets;
     scene::Stage stage{errors};
     ui::Input input{stage};
     host::SimulatedHost host{stage, {}};
@@ -120,7 +127,7 @@ void Rig::stop() {
 void Rig::step(double seconds) {
     device_->ownClock.advance(seconds);
     device_->httpInUse().poll();
-    device_->sockets.poll();
+    device_->socketsInUse().poll();
     device_->stage.update(seconds);
 }
 

@@ -39,6 +39,8 @@ struct RigOptions {
     ManualClock* sharedClock = nullptr;
     /// HTTP goes over real sockets in place of `http()`.
     bool realHttp = false;
+    /// The same for the game connection and `sockets()`.
+    bool realSockets = false;
 };
 
 /// The real client on a device without window, sound or network. Time moves only when stepped, every run draws the

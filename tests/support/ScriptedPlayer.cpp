@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "app/init/Client.h"
+#include "app/views/login/loadScene.h"
+#include "config/GameDataMgr.h"
+#include "devserver/core/Account.h"
 #include "platform/core/Clock.h"
 #include "platform/scene/Stage.h"
 #include "support/Rig.h"
@@ -27,6 +31,41 @@ void ScriptedPlayer::step(double seconds) {
     if ((sinceLastGlance_ += seconds) < kSecondsBetweenGlances) return;
     sinceLastGlance_ = 0;
     readToasts(rig_.stage().scene());
+}
+
+void ScriptedPlayer::logIn(Account account) {
+    logIn(account == Account::Veteran ? devserver::kVeteranOpenid : "newcomer");
+}
+
+void ScriptedPlayer::logIn(std::string_view openid) {
+    rig_.settings.developerAccountId = openid;
+    logInAgain();
+}
+
+void ScriptedPlayer::logInAgain() {
+    rig_.start();
+    enterGame();
+}
+
+void ScriptedPlayer::waitForLoginScreen() {
+    waitUntil([this] { return rig_.client().applicationLayer() && !inGame(); });
+}
+
+void ScriptedPlayer::enterGame() {
+    waitForLoginScreen();
+    press("buttonyk");
+    waitUntil([this] { return inGame(); });
+    // The answers to what the entry itself asks for.
+    frame();
+}
+
+bool ScriptedPlayer::inGame() {
+    const App* app = rig_.client().applicationLayer();
+    return app && app->g_loadScene->entered();
+}
+
+Int ScriptedPlayer::userId() {
+    return rig_.process().g_GameDataMgr->userid.value();
 }
 
 void ScriptedPlayer::pressEscape() {

@@ -10,10 +10,26 @@ namespace lair::test {
 
 class Rig;
 
+/// Who logs in. The veteran has a full game and is a game master; the new player starts from nothing.
+enum class Account { Veteran, NewPlayer };
+
 /// The person in front of a rig: a `Driver` who also knows the game's habits and remembers its toasts.
 class ScriptedPlayer : public Driver {
 public:
     ScriptedPlayer(Rig& rig, ui::Input& input);
+
+    /// Starts the client anew and plays through the update and the login into the game. The account is the desktop's
+    /// developer login; a phone logs in as the guest of its device.
+    void logIn(Account account);
+    void logIn(std::string_view openid);
+    /// The same once more, to see what the server and the device have kept.
+    void logInAgain();
+    /// The two halves of that, for a client that is already running.
+    void waitForLoginScreen();
+    void enterGame();
+    bool inGame();
+    /// The id of the account that is logged in.
+    Int userId();
 
     void pressEscape();
     /// Sends the app to the background, and brings it back after so many seconds in which no frame runs.

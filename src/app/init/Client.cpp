@@ -12,6 +12,7 @@
 #include "app/common/velk_GCCFunc.h"
 #include "app/common/velk_GCCFunc_android.h"
 #include "app/init/ApplicationLayer.h"
+#include "app/views/login/loadScene.h"
 #include "config/GameDataMgr.h"
 #include "platform/host/NativeHost.h"
 #include "platform/scene/Stage.h"
@@ -80,7 +81,7 @@ void Client::showUpdateScreen() {
 void Client::showLoginScreen(const std::shared_ptr<ui::Widget>& root) {
     process_.g_GameDataMgr->rootObj = root;
     CheckValidLog(process_);
-    loadApplicationLayer();
+    loadApplicationLayer().g_loadScene->openWnd();
 }
 
 /// Only for when nothing of the game is on the call stack.

@@ -1,4 +1,5 @@
 #include "app/init/ApplicationLayer.h"
+#include "app/views/login/loadScene.h"
 #include "app/views/panle/A_Error.h"
 #include "app/views/panle/b_helpPanle.h"
 #include "app/views/panle/quedingItem.h"
@@ -7,13 +8,14 @@
 
 namespace lair {
 
-/// The shared dialogs.
+/// The shared dialogs, and the login screen.
 void ApplicationLayer::loadPopups() {
     g_LoadFile(app.g_quedingItem);
     g_LoadFile(app.g_quedingItem2);
     g_LoadFile(app.g_b_helpPanle);
     g_LoadFile(app.g_touchDDPanle);
     g_LoadFile(app.g_A_Error);
+    g_LoadFile(app.g_loadScene);
 }
 
 }  // namespace lair

@@ -15,6 +15,7 @@ class newGuideWnd;
 class A_story;
 class GMcPanle;
 class B_BagSelect;
+class loadScene;
 class svResponseMsgControl;
 
 /// The context of screens and answer handlers: every singleton of one login.
@@ -34,6 +35,7 @@ struct App : Rules {
     GMcPanle* g_GMcPanle = nullptr;
     B_BagSelect* g_B_BagSelect = nullptr;
 
+    loadScene* g_loadScene = nullptr;
     svResponseMsgControl* g_svResponseMsgControl = nullptr;
 };
 
