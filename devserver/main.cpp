@@ -28,6 +28,13 @@ struct Options {
     std::uint64_t seed = std::random_device()();
 };
 
+/// An update package to make.
+struct Release {
+    Int version = 0;
+    fs::path folder;
+    std::vector<std::string> deleted;
+};
+
 fs::path defaultDataDir() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && *dataHome) return fs::path(dataHome) / "lair-devserver";
@@ -74,8 +81,20 @@ int main(int argc, char** argv) try {
         ->capture_default_str();
     command.add_option("--tables", options.tables, "The configuration database")->check(CLI::ExistingFile);
     command.add_option("--seed", options.seed, "Makes every random draw repeatable");
+
+    Release release;
+    CLI::App& pack = *command.add_subcommand("pack", "Packs a folder as the next update package, and exits");
+    pack.fallthrough();
+    pack.add_option("version", release.version, "The resource version")->required();
+    pack.add_option("folder", release.folder, "Holds src/ and res/")->required()->check(CLI::ExistingDirectory);
+    pack.add_option("--delete", release.deleted, "A file of an earlier package that this one drops");
+
     CLI11_PARSE(command, argc, argv);
-    serve(options);
+    if (pack) {
+        Site(options.host, options.dataDir).updates().publish(release.version, release.folder, release.deleted);
+    } else {
+        serve(options);
+    }
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "lair-devserver: {}\n", error.what());

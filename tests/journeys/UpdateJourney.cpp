@@ -4,6 +4,7 @@
 #include "app/common/Installation.h"
 #include "app/common/cfgMsg.h"
 #include "app/init/Client.h"
+#include "cfg/att_D.h"
 #include "devserver/http/Transport.h"
 #include "platform/assets/Zip.h"
 #include "platform/host/SimulatedHost.h"

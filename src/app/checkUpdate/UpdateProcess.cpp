@@ -9,6 +9,7 @@
 #include "config/Log.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/ui/Packages.h"
 
 namespace lair {
 namespace {
@@ -110,6 +111,7 @@ void UpdateProcess::onPackageInstalled() {
     const std::string version = list_.packages.front().version;
     list_.packages.erase(list_.packages.begin());
     app.store.setString(Installation::kResVersionKey, version);
+    app.packages.unloadAll();
     report_({.state = DonwloadSucc, .version = version});
     fetchNextPackage();
 }

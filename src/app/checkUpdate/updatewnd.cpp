@@ -60,14 +60,13 @@ private:
 }  // namespace
 
 ui::WidgetRef createLoadingView(const Process& app) {
-    app.packages.unload(kPackage);
     try {
         return app.packages.create(kPackage, kComponent);
     } catch (const Slip& slip) {
         app.log.print(slip.what());
     }
     const PackagedFilesOnly packagedOnly(app.files);
-    for (const char* package : {kPackage, "kit"}) app.packages.unload(package);
+    app.packages.unloadAll();
     return app.packages.create(kPackage, kComponent);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/host/NativeHost.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/ui/Packages.h"
 
 namespace lair {
 namespace {
@@ -75,6 +76,7 @@ void Installation::removeCacheFiles() {
         const bool isFolder = app.files.directoryExists(app.files.writableDirectory() / name);
         if (app.files.remove(name)) app.log.cclog(isFolder ? "remove dir->" : "remove file->", name);
     }
+    app.packages.unloadAll();
 }
 
 }  // namespace lair

@@ -1,6 +1,7 @@
 #include "app/common/velk_GCCFunc.h"
 
-#include "app/common/Process.h"
+#include "app/common/Frame.h"
+#include "app/common/WndMgr.h"
 #include "config/Log.h"
 #include "platform/host/NativeHost.h"
 #include "platform/storage/Files.h"
@@ -55,6 +56,11 @@ void velk_GCCFunc::moblinkHandler(const std::string& json) const {
 void velk_GCCFunc::g_reloadLog() const {
     const storage::Path folder = app.files.writableDirectory() / "LogFiles";
     for (const auto& name : storage::walk(folder)) storage::removeAll(folder / name);
+}
+
+void closeConnectItem(const Frame& app) {
+    constexpr const char* kWaitingWindow = "connectItem";
+    if (app.g_WndMgr->getWnd(kWaitingWindow)) app.g_WndMgr->closeWnd(kWaitingWindow);
 }
 
 std::string sz_T2S(const DataTable* table) {

@@ -7,6 +7,7 @@
 
 namespace lair {
 
+struct Frame;
 struct Process;
 class DataTable;
 
@@ -31,6 +32,9 @@ private:
 
     const Process& app;
 };
+
+/// Closes the waiting window, if it is open.
+void closeConnectItem(const Frame& app);
 
 /// A table on one line, for the log: `{["name"] = "x",[1] = 2,}`.
 std::string sz_T2S(const DataTable* table);

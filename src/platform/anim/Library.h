@@ -23,6 +23,7 @@ public:
     void load(const std::string& effect);
     /// Forgets the parsed file. Armatures made from it go on working.
     void unload(const std::string& effect);
+    void unloadAll() { effects_.clear(); }
     /// A new armature, not yet playing. Loads the effect if need be.
     std::shared_ptr<Armature> create(const std::string& effect);
 

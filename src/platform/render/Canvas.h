@@ -36,6 +36,8 @@ public:
     virtual PictureRef picture(std::string_view url) = 0;
     virtual float advance(char32_t character, Font font) = 0;
     virtual float lineHeight(Font font) = 0;
+    /// Forgets what was found so far, so that downloaded art takes over. Pictures in use stay good.
+    virtual void refresh() = 0;
 };
 
 enum class Blend : std::uint8_t { normal, add };

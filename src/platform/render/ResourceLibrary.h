@@ -24,9 +24,7 @@ public:
     PictureRef picture(std::string_view url) override;
     float advance(char32_t character, Font font) override;
     float lineHeight(Font font) override;
-
-    /// Forgets what was found so far, so that downloaded art takes over. Pictures in use stay good.
-    void refresh();
+    void refresh() override;
 
     Fonts& fonts();
 

@@ -24,6 +24,7 @@ public:
     std::shared_ptr<const Blueprint> blueprint(std::string_view package, std::string_view component);
     const Theme& theme(std::string_view package);
     void forget(std::string_view package);
+    void forgetAll() { packages_.clear(); }
 
 private:
     class File;

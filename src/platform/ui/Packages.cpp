@@ -1,5 +1,6 @@
 #include "platform/ui/Packages.h"
 
+#include "platform/anim/Library.h"
 #include "platform/ui/Arranger.h"
 #include "platform/ui/PackageReader.h"
 
@@ -16,6 +17,12 @@ void Packages::load(std::string_view package) {
 
 void Packages::unload(std::string_view package) {
     reader_->forget(package);
+}
+
+void Packages::unloadAll() {
+    reader_->forgetAll();
+    services_.animations.unloadAll();
+    services_.resources.refresh();
 }
 
 bool Packages::has(std::string_view package, std::string_view component) const {

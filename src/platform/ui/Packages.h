@@ -27,6 +27,8 @@ public:
     void load(std::string_view package);
     /// Forgets the parsed package. Views made from it go on working.
     void unload(std::string_view package);
+    /// Forgets every package, picture and effect, for when their files have changed.
+    void unloadAll();
     bool has(std::string_view package, std::string_view component) const;
     /// The widget bears the component's name. Throws `Slip` for an unknown component or a broken file, with the
     /// file's name and line.
