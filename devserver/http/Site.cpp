@@ -43,7 +43,8 @@ std::string tamed(const std::string& fileName) {
 
 Site::Site(std::string host, const std::filesystem::path& directory)
     : host_(std::move(host)), directory_(directory), updates_(directory / "updates") {
-    serve("serverlist.txt", fmt::format(kServerList, fmt::format("{}:{}", host_, kMainPort)));
+    // The desktop's port, so that its login screen recognises the server as the public one.
+    serve("serverlist.txt", fmt::format(kServerList, fmt::format("{}:{}", host_, kDesktopPort)));
     serve("tableMsgList.txt", kSwitches);
     serve("serverQQqun.txt", kGroups);
     serve("serverAndroidQQqun.txt", kGroups);
