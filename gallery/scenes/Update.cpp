@@ -1,4 +1,5 @@
 #include "app/common/Nodes.h"
+#include "app/common/Sharing.h"
 #include "gallery/Scene.h"
 #include "platform/storage/Files.h"
 #include "platform/ui/Packages.h"
@@ -32,9 +33,11 @@ SCENE(update, appTooOld) {
 
 SCENE(update, shareCard) {
     App& app = rig.loadLayer();
-    for (const auto& [package, component] : {std::pair{"kit", "Backdrop"}, {"itemBB", "fxJpNodezzBB"}}) {
-        interfaceRoot(app).addChild(app.packages.create(package, component));
-    }
+    const ui::WidgetRef window = app.packages.create("A_loading", "TitleArt");
+    interfaceRoot(app).addChild(window);
+    app.sharing->g_setFxTag({}, window);
+    app.sharing->g_getMobID({});
+    player.frame();
 }
 
 }  // namespace
