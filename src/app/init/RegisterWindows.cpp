@@ -1,11 +1,12 @@
 #include "app/common/WndMgr.h"
 #include "app/init/ApplicationLayer.h"
+#include "app/views/a_mainSence.h"
 
 namespace lair {
 
 /// The window table.
 void ApplicationLayer::registerWindows() {
-    // One line a window: `app.g_WndMgr->add<B_Pet>(app);`
+    app.g_WndMgr->add<a_mainSence>(app);
 }
 
 }  // namespace lair
