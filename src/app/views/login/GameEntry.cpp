@@ -4,6 +4,7 @@
 #include "app/common/WndMgr.h"
 #include "app/common/_action.h"
 #include "app/common/gameMusic.h"
+#include "app/control/bat/Treasury.h"
 #include "app/gData/tbMsg/baseMsg.h"
 #include "app/gData/tbMsg/roleMsg.h"
 #include "app/msg/WebSocket.h"
@@ -99,7 +100,7 @@ void GameEntry::EnterMainSence() {
     if (app.player->value(otherDBMsgID::leaveGameTime) == 0) {
         app.g_svSendMsgControl->request_geBatMsg(BattleRequest::syncTreasury, kFirstDungeon, 0);
     } else {
-        app.g_svSendMsgControl->request_geBatMsg(BattleRequest::offlineGains, dungeon);
+        app.treasury->getOff(dungeon);
     }
     app.g_WndMgr->openWnd("B_FbBat", dungeon);
     // The ticker lives on the battle field, so it takes another time answer to start it.
