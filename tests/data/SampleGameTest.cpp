@@ -64,6 +64,7 @@ TEST_F(SampleGame, EveryReferenceFindsItsRow) {
         {"zhuangbeiSkill_D", {"zhuangbeiTao_D.taoSkill"}},
         {"enemySkill_D", {"enemy_D.zdSkill"}},
         {"MainBtns_D", {"MainBtns_D.btn1"}},
+        {"animaEffct_D", {"pet_D.effctID", "petSkill_D.anima1", "roleSkill_D.anima1", "enemySkill_D.anima"}},
         {"music_D", {"animaEffct_D.musicEff"}},
     };
     for (const auto& [target, columns] : all) {
@@ -95,6 +96,7 @@ TEST_F(SampleGame, TheRowsThatTheCodeAsksForByKeyAreThere) {
         {"zz_game_D", 26, 28},
         {"zz_game_D", 45, 46},
         {"map_D", 1, 3},
+        {"animaEffct_D", 1019, 1019},
         {"enemy_D", 1, 26},
         {"enemyName_D", 1, 31},
         {"enemyName_D", 1001, 1073},
@@ -161,7 +163,8 @@ TEST_F(SampleGame, EveryRowHasItsPicture) {
     for (const Int key : numbers("select key from tianfu_D")) expectPicture(talentPicture(key));
     for (const Int key : numbers("select key from enemyName_D")) expectPicture(raiderPicture(key));
     auto named = database_.query(
-        "select 'role/' || icon || '.png' from role_D union select 'ui://z_Pilst/' || icon from lingyu_D");
+        "select 'role/' || icon || '.png' from role_D union select 'ui://z_Pilst/' || icon from lingyu_D"
+        " union select 'ui://B_FuBen/' || name from animaEffct_D where startType = 2");
     while (named.step()) expectPicture(named.text(0));
 }
 

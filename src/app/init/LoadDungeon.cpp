@@ -8,6 +8,8 @@
 #include "app/control/bat/batTbMsg.h"
 #include "app/gData/tbMsg/RecordHooks.h"
 #include "app/init/ApplicationLayer.h"
+#include "app/views/dungeon/B_FbBat.h"
+#include "app/views/dungeon/batWndContorl.h"
 
 namespace lair {
 
@@ -24,7 +26,12 @@ void ApplicationLayer::loadDungeon() {
     app.recordHooks->reloadPetMsg = std::bind_front(&batContorl::reloadPetMsg, app.g_batContorl);
     app.recordHooks->reloadPet = [this] { app.g_batContorl->reloadPet(); };
 
+    // This view draws nothing. The battle field puts `g_batWndContorl` in its place when it first opens.
     g_LoadFile(app.battleView);
+    g_LoadFile(app.g_batWndContorl);
+    app.recordHooks->reloadTreasury = [this] {
+        if (auto* field = app.g_WndMgr->getWnd<B_FbBat>()) field->initWndMsg();
+    };
 }
 
 }  // namespace lair

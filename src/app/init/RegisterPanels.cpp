@@ -1,11 +1,15 @@
 #include "app/common/panleMgr.h"
 #include "app/init/ApplicationLayer.h"
+#include "app/views/dungeon/Component1Baoku.h"
+#include "app/views/dungeon/ComponentFb.h"
 
 namespace lair {
 
 /// The sub-panel table.
 void ApplicationLayer::registerPanels() {
     // One line a sub-panel: `app.g_panleMgr->add<ComponentTL>(app);`
+    app.g_panleMgr->add<Component1Baoku>(app);
+    app.g_panleMgr->add<ComponentFb>(app);
 }
 
 }  // namespace lair

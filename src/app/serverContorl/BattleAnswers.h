@@ -13,6 +13,7 @@ public:
 private:
     void response_geBatMsg(const proto::response_geBatMsg& answer);
 
+    void treasuryClaimed();
     void treasuryRaised();
     void offlineGains(const std::string& coins);
     void dungeonEntered(Int dungeon);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+
+#include "app/views/Screen.h"
+
+namespace lair {
+
+/// The battle field, the game's home screen: the floor and its kill bar above, the fighters' panels in the middle and
+/// the treasury below. `batWndContorl` draws the fight itself on it. It lives until the next login.
+class B_FbBat : public Screen {
+public:
+    static constexpr std::string_view kId = wnd::kBattle;
+    using Screen::Screen;
+
+    /// On the chosen dungeon unless one is given.
+    void openWnd(std::optional<Int> dungeon = {});
+    Int fbIndex() const { return fbIndex_; }
+    /// The page of a controller "dungeon" that pictures it.
+    static Int backdropOf(Int dungeon);
+
+    /// Reads the treasury from the records again, and starts the wait for its next sync anew.
+    void initWndMsg();
+    /// Dims the field behind one of its sub-panels.
+    void showShade(bool shown) const { setPage("c2", shown); }
+
+    // The figures (B_FbBatFigures.cpp).
+
+    /// The dungeon's name, floor and backdrop.
+    void setTextFbName() const;
+    void setTextTuan(Int raidNumber) const;
+    void textBaoKu() const;
+    /// What the floor's raiders and their leader fight with.
+    void setFbMsgPanle() const;
+    /// The kills, and the button that they earn.
+    void setFbMsgPanleBar() const;
+    /// The coins and the damage per minute.
+    void setFbMsgPanleText() const;
+    void startBatPanle(bool leaderWave) const { setPage("c3", leaderWave); }
+
+    void setFbMsgPanleMyRole() const;
+    void setFbMsgPanleRoleHp() const;
+    void setFbMsgPanleRoleMp() const;
+    void showMpStatusText(bool shown) const { child("roleItem").setPage("c2", shown); }
+    void setFbMsgPanleCW(Int slot) const;
+    void setFbMsgPanleEnemy100() const;
+    void setFbMsgPanleBOSSHp() const;
+
+private:
+    void initWnd() override;
+
+    void touchBossBat();
+    void claimTreasury();
+    void openSettings();
+    void closeSubPanel();
+    void toggleModelbat();
+    void setModelbat() const;
+    bool challengesByItself() const;
+    void toggleAutoBossbat();
+    void setAutoBossbat(bool on) const { child("checkBtn1").setSelected(on); }
+    bool simplified() const { return page("c6") == 1; }
+
+    Int fbIndex_ = 1;
+};
+
+}  // namespace lair

@@ -1,0 +1,76 @@
+#include "app/views/item/FloatingTexts.h"
+
+#include "app/common/Palette.h"
+#include "app/common/itemPoolContorl.h"
+#include "platform/core/Random.h"
+#include "public/text/Concat.h"
+
+namespace lair {
+
+struct FloatingTexts::Look {
+    std::string_view pool;
+    std::string_view component;
+    std::string_view transition;
+    std::string_view sign;
+    Int dungeonStock;
+};
+
+namespace {
+
+using Look = FloatingTexts::Look;
+
+constexpr Look kDamage{"hurt", "Component_hurt", "t1", "-", 50};
+constexpr Look kMagicDamage{"mpHurt", "Component_mpHurt", "t1", "-", 50};
+constexpr Look kCrit{"baoji", "Component_baoji", "t0", "-", 50};
+constexpr Look kHeal{"zhiliao", "Component_add", "t0", "+", 10};
+constexpr Look kMana{"addMp", "Component_addMP", "t1", "+", 10};
+constexpr Look kWord{"stausText", "Component_staus", "t0", "", 10};
+constexpr Int kDuelStock = 10;
+
+const Look& lookOf(FloatingNumber kind, bool magic) {
+    switch (kind) {
+        case FloatingNumber::crit: return kCrit;
+        case FloatingNumber::heal: return kHeal;
+        case FloatingNumber::mana: return kMana;
+        case FloatingNumber::damage: break;
+    }
+    return magic ? kMagicDamage : kDamage;
+}
+
+}  // namespace
+
+void FloatingTexts::initItemPool() const {
+    for (const Look& look : {kDamage, kMagicDamage, kCrit, kHeal, kMana, kWord}) {
+        if (battle_ == Battle::duel) {
+            app.g_itemPoolContorl->initItemPoolPk(look.pool, kDuelStock, "B_FuBen", look.component);
+        } else {
+            app.g_itemPoolContorl->initItemPool(look.pool, look.dungeonStock, "B_FuBen", look.component);
+        }
+    }
+}
+
+void FloatingTexts::showNumber(Vec2 at, const BigNum& amount, FloatingNumber kind, std::optional<Int> colour,
+                               bool magic) const {
+    const auto jitter = [this] { return static_cast<float>(app.cosmeticRandom.between(-10, 10)); };
+    show(lookOf(kind, magic), at + Vec2{10 + jitter(), jitter()}, getBigIntByStr(floorBigInt(amount)).shortText,
+         colour);
+}
+
+void FloatingTexts::showWord(Vec2 at, std::string_view word, std::optional<Int> colour) const {
+    show(kWord, at, word, colour);
+}
+
+void FloatingTexts::show(const Look& look, Vec2 at, std::string_view text, std::optional<Int> colour) const {
+    itemPoolContorl& pools = *app.g_itemPoolContorl;
+    const bool duel = battle_ == Battle::duel;
+    ui::Widget* item = duel ? pools.getItemPoolPk(look.pool) : pools.getItemPool(look.pool);
+    if (!item) return;
+    item->setText(concat(look.sign, text));
+    g_setTextColor(item->child("title"), colour.value_or(COLOR::WHITE));
+    item->setPosition(at);
+    item->transition(look.transition).play([&pools, duel, pool = look.pool, item] {
+        duel ? pools.returnItemPoolPk(pool, *item) : pools.returnItemPool(pool, *item);
+    });
+}
+
+}  // namespace lair
