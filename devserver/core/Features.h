@@ -76,6 +76,8 @@ private:
         const auto request = proto::decoded<Request>(body);
         if constexpr (requires { request.cmd; }) {
             return request.cmd.value_or("");
+        } else if constexpr (requires { request.resultType; }) {
+            return codeText(request.resultType);
         } else if constexpr (requires { request.itype; }) {
             return codeText(request.itype);
         } else {

@@ -13,6 +13,7 @@ class roleAttConTrol;
 class mathConTrol;
 class zbContorl;
 class tianfuConTrol;
+class RewardedAds;
 class newGuide;
 class batTbMsg;
 class batMath;
@@ -39,6 +40,7 @@ struct Rules : Records {
     mathConTrol* g_mathConTrol = nullptr;
     zbContorl* g_zbContorl = nullptr;
     tianfuConTrol* g_tianfuConTrol = nullptr;
+    RewardedAds* rewardedAds = nullptr;
     newGuide* g_newGuide = nullptr;
 
     // The dungeon battle.

@@ -1,3 +1,4 @@
+#include "app/control/RewardedAds.h"
 #include "app/control/baseConTrol.h"
 #include "app/control/gNodeConTrol.h"
 #include "app/control/getNameConTrol.h"
@@ -8,6 +9,7 @@
 #include "app/control/tianfuConTrol.h"
 #include "app/control/zbContorl.h"
 #include "app/init/ApplicationLayer.h"
+#include "app/views/PauseAndResume.h"
 
 namespace lair {
 
@@ -22,6 +24,8 @@ void ApplicationLayer::loadRules() {
     g_LoadFile(app.g_mathConTrol);
     g_LoadFile(app.g_zbContorl);
     g_LoadFile(app.g_tianfuConTrol);
+    g_LoadFile(app.rewardedAds);
+    own<PauseAndResume>();
 }
 
 }  // namespace lair

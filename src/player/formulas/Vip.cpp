@@ -3,6 +3,7 @@
 #include "cfg/VIPLev_D.h"
 #include "public/cfg/Tables.h"
 #include "public/define/ServerKeys.h"
+#include "public/define/TaskKeys.h"
 
 namespace lair::formulas {
 
@@ -24,6 +25,11 @@ double vipBenefit(const Subject& who, Int benefit) {
         if (row.key >= 1 && row.key <= level && row.nTypeID == benefit) sum += row.value1;
     }
     return sum;
+}
+
+bool holdsAdFreeCard(const Player& player) {
+    constexpr Int kAdFreeCard = 3;
+    return player.lifetimeCount(g_TaskStatisticsType::Achivement_AdsBuy, kAdFreeCard) > 0;
 }
 
 }  // namespace lair::formulas

@@ -29,4 +29,7 @@ Int vipLevel(const cfg::Tables& tables, double points);
 /// Summed over the levels reached.
 double vipBenefit(const Subject& who, Int benefit);
 
+/// Its holder gets the reward of a video without watching one, and without a ticket.
+bool holdsAdFreeCard(const Player& player);
+
 }  // namespace lair::formulas

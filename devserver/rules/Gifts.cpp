@@ -1,0 +1,107 @@
+#include "devserver/rules/Gifts.h"
+
+#include <algorithm>
+
+#include "cfg/drop_index_D.h"
+#include "cfg/goods_D.h"
+#include "cfg/petSkill_D.h"
+#include "cfg/rune_D.h"
+#include "devserver/Feature.h"
+#include "devserver/rules/Deeds.h"
+#include "devserver/rules/Makers.h"
+#include "player/formulas/Equipment.h"
+#include "player/formulas/Pets.h"
+#include "player/formulas/RoleSkills.h"
+#include "proto/response_getEquMsg.h"
+#include "proto/response_getPetMsg.h"
+#include "public/number/Whole.h"
+
+namespace lair::devserver {
+namespace {
+
+/// Each is a record and a push of its own, so a mistyped amount must not run away.
+constexpr Int kMostMadeAtOnce = 100;
+
+template <class Row>
+const Row& rowOf(const Call& call, Int cfgId) {
+    return existing(call.tables.getCfgMsg<Row>(cfgId), "物品不存在");
+}
+
+void giveFresh(Call& call, Int cfgId, Int count, Int quality) {
+    require(count >= 0 && count <= kMostMadeAtOnce, "数量错误");
+    for (Int made = 0; made < count; ++made) {
+        const Int rolled = quality > 0 ? quality : rollQuality(call.random);
+        if (g_getTypeByCfgID(cfgId) == g_cfgType::pet) {
+            givePet(call, makePet(call, cfgId, rolled));
+        } else {
+            giveEquipment(call, makeEquipment(call, cfgId, rolled, call.player.bestFloor(1)));
+        }
+    }
+}
+
+}  // namespace
+
+void give(Call& call, Int cfgId, const BigNum& amount, Int quality) {
+    const auto type = g_getTypeByCfgID(cfgId);
+    const Int count = floorToInt(amount.toDouble());
+    if (type == g_cfgType::pet || type == g_cfgType::equ || type == g_cfgType::equT) {
+        return giveFresh(call, cfgId, count, quality);
+    }
+    if (type == g_cfgType::mingwen) {
+        record(call, Deed::runeGained, count, rowOf<cfg::rune_D>(call, cfgId).lev);
+    } else if (type == g_cfgType::petSkill) {
+        collect(call.player, formulas::petSkillFamilyId(cfgId), rowOf<cfg::petSkill_D>(call, cfgId).lev);
+    } else {
+        require(call.tables.getCfgMsg<cfg::goods_D>(cfgId) != nullptr, "物品不存在");
+    }
+    call.grant(cfgId, amount);
+}
+
+void giveDrop(Call& call, Int dropId, Int times) {
+    const auto rewards = call.tables.getCfgMsg<cfg::drop_index_D>(dropId);
+    require(!rewards.empty(), "奖励不存在");
+    for (const auto& reward : rewards) give(call, reward.value4, reward.value7 * times, reward.value10);
+}
+
+void giveEquipment(Call& call, const equInfo& piece) {
+    call.player.equipment[piece.id] = piece;
+    collect(call.player, piece.cfgID, piece.yanse);
+    call.answer(proto::response_getEquMsg{
+        .status = Status::ok, .nType = EquipmentAnswer::found, .tbEquInfo = toWire(Keyed<equInfo>{{piece.id, piece}})});
+    record(call, Deed::equipmentFound, 1, piece.yanse);
+}
+
+void givePet(Call& call, const petInfo& pet) {
+    call.player.pets[pet.id] = pet;
+    collect(call.player, pet.cfgID, pet.yanse);
+    call.answer(proto::response_getPetMsg{
+        .status = Status::ok, .nType = PetAnswer::caught, .tbPetInfo = toWire(Keyed<petInfo>{{pet.id, pet}})});
+    record(call, Deed::petCaught, 1, pet.yanse);
+}
+
+bool bagIsFull(const Call& call) {
+    const Int unworn =
+        std::ranges::count_if(call.player.equipment, [](const auto& entry) { return !entry.second.worn(); });
+    return unworn >= formulas::bagCapacity({call.player, call.tables});
+}
+
+bool petListIsFull(const Call& call) {
+    return std::ssize(call.player.pets) >= formulas::petCapacity({call.player, call.tables});
+}
+
+void collect(Player& player, Int cfgId, Int grade) {
+    collectInfo& entry = player.collection[cfgId];
+    entry.id = cfgId;
+    entry.yanse = std::max(entry.yanse, grade);
+}
+
+void collectRole(Call& call) {
+    Player& player = call.player;
+    collect(player, player.roleId(), kTopQuality);
+    for (Int index = 1; index <= tbGameConst::SkillMaxNum; ++index) {
+        if (const Int skill = formulas::roleSkillId({player, call.tables}, index); skill > 0)
+            collect(player, skill, kTopQuality);
+    }
+}
+
+}  // namespace lair::devserver
