@@ -35,7 +35,7 @@ void decompose(const Rules& app, Int equipmentId) {
     };
     if (piece->locked()) {
         app.g_action->ts_vorn_antion("装备锁定");
-    } else if (std::ranges::any_of(piece->runeMsg, [](Int rune) { return rune > 0; })) {
+    } else if (formulas::holdsRunes(*piece)) {
         app.recordHooks->confirm("装备中镶嵌有符文，是否继续分解", send);
     } else {
         send();

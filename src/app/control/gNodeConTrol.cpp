@@ -30,8 +30,6 @@
 namespace lair {
 namespace {
 
-constexpr Int kRunesPerMerge = 5;
-
 Int skillsLearnt(const petInfo& pet) {
     Int learnt = 0;
     for (Int slot = 1; slot <= std::min(pet.skillNum, pet.skillMsg.size()); ++slot) learnt += pet.skillMsg[slot] > 0;
@@ -166,7 +164,8 @@ void gNodeConTrol::setRuneDecItem(ui::Widget& panel, Int runeId, std::optional<I
     describe(panel, runeId, {"符文", shown, concat(row.dec, "(天赋+", bonus, ")"), concat("Lv.", row.lev)});
     if (row.nextKey <= 0) return;
     offer(panel, "合成", [this, runeId, shown] {
-        if (shown >= kRunesPerMerge) return app.g_svSendMsgControl->request_getBagMsg(BagRequest::mergeRunes, runeId);
+        if (shown >= formulas::kRunesPerMerge)
+            return app.g_svSendMsgControl->request_getBagMsg(BagRequest::mergeRunes, runeId);
         app.g_action->ts_vorn_antion("合成需要5个");
     });
 }

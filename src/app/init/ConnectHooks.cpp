@@ -7,6 +7,7 @@
 #include "app/gData/tbMsg/newGuideMsg.h"
 #include "app/init/ApplicationLayer.h"
 #include "app/msg/svSendMsgControl.h"
+#include "app/views/bag/C_EquContorl.h"
 #include "app/views/panle/A_Error.h"
 #include "app/views/panle/b_helpPanle.h"
 #include "app/views/panle/quedingItem.h"
@@ -24,6 +25,7 @@ void ApplicationLayer::connectHooks() {
     app.recordHooks->attItemByChangeNumber =
         std::bind_front(&roleAttConTrol::attItemByChangeNumber, app.g_roleAttConTrol);
     app.recordHooks->raiseSignInBubble = [this] { app.g_gNodeConTrol->setMaoPaoMsg(G_MaoPaoMsgType::loginReward, 1); };
+    app.recordHooks->showEquipment = [this](Int mode, Int id) { app.g_WndMgr->showWnd<C_EquContorl>(mode, id); };
     app.recordHooks->confirm = [this](std::string question, Callback confirmed) {
         app.g_quedingItem->openWnd(
             {.dec = std::move(question), .qdFunc = std::move(confirmed), .text1 = "确定", .text2 = "取消"});

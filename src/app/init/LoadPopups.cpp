@@ -1,4 +1,5 @@
 #include "app/init/ApplicationLayer.h"
+#include "app/views/bag/B_BagSelect.h"
 #include "app/views/login/loadScene.h"
 #include "app/views/panle/A_Error.h"
 #include "app/views/panle/b_helpPanle.h"
@@ -15,6 +16,7 @@ void ApplicationLayer::loadPopups() {
     g_LoadFile(app.g_b_helpPanle);
     g_LoadFile(app.g_touchDDPanle);
     g_LoadFile(app.g_A_Error);
+    g_LoadFile(app.g_B_BagSelect);
     g_LoadFile(app.g_loadScene);
 }
 

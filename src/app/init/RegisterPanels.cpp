@@ -2,6 +2,8 @@
 #include "app/init/ApplicationLayer.h"
 #include "app/views/dungeon/Component1Baoku.h"
 #include "app/views/dungeon/ComponentFb.h"
+#include "app/views/bag/Componenttoushi.h"
+#include "app/views/bag/goodsDecItem.h"
 
 namespace lair {
 
@@ -10,6 +12,8 @@ void ApplicationLayer::registerPanels() {
     // One line a sub-panel: `app.g_panleMgr->add<ComponentTL>(app);`
     app.g_panleMgr->add<Component1Baoku>(app);
     app.g_panleMgr->add<ComponentFb>(app);
+    app.g_panleMgr->add<goodsDecItem>(app);
+    app.g_panleMgr->add<Componenttoushi>(app);
 }
 
 }  // namespace lair

@@ -3,6 +3,8 @@
 #include "app/views/a_mainSence.h"
 #include "app/views/dungeon/B_FbBat.h"
 #include "app/views/dungeon/ComponentFubenPanle.h"
+#include "app/views/bag/B_Bag.h"
+#include "app/views/bag/C_EquContorl.h"
 
 namespace lair {
 
@@ -12,6 +14,8 @@ void ApplicationLayer::registerWindows() {
     // One line a window: `app.g_WndMgr->add<B_Pet>(app);`
     app.g_WndMgr->add<B_FbBat>(app);
     app.g_WndMgr->add<ComponentFubenPanle>(app);
+    app.g_WndMgr->add<B_Bag>(app);
+    app.g_WndMgr->add<C_EquContorl>(app);
 }
 
 }  // namespace lair

@@ -2,6 +2,8 @@
 
 #include "app/control/getNameConTrol.h"
 #include "app/gData/tbMsg/bagMsg.h"
+#include "app/views/bag/B_Bag.h"
+#include "app/views/bag/C_EquContorl.h"
 #include "config/Log.h"
 #include "proto/response_getBagMsg.h"
 #include "proto/response_getGoodsMsg.h"
@@ -41,17 +43,20 @@ void BagAnswers::response_getGoodsMsg(const proto::response_getGoodsMsg& answer)
 
 void BagAnswers::placesBought() {
     toast("背包+5");
+    if (auto* bag = window<B_Bag>()) bag->setBagNum();
     playSound(sound::kMoreRoom);
 }
 
 void BagAnswers::goodsUsed(Int goodsId) {
     const auto naming = app.g_getNameConTrol->getAllMsg(goodsId);
     stackToast("使用道具:" + naming.name, naming.quality);
+    if (auto* bag = window<B_Bag>()) bag->goodsChanged(goodsId);
     playSound(sound::kSuccess);
 }
 
 void BagAnswers::goodsChanged(const proto::response_getGoodsMsg& answer) {
     for (const auto& [id, goods] : proto::entries(answer.tbGoodsInfo)) setGoodsInfo(goods, answer.noTis.has_value());
+    if (auto* bag = window<B_Bag>()) bag->goodsChanged(lastId(answer.tbGoodsInfo));
     playSound(sound::kSuccess);
 }
 
@@ -59,18 +64,22 @@ void BagAnswers::setGoodsInfo(const proto::goodsinfo& goods, bool quiet) {
     if (!goods.id) return app.log.cclog("goods came without their id");
     app.g_bagMsg->setGoodsTbMsg(*goods.id, fromWire(goods));
     if (!quiet) announceGain("", goods);
+    if (auto* bag = window<B_Bag>()) bag->setListItemGoods(*goods.id);
 }
 
 void BagAnswers::setRuneInfo(const proto::goodsinfo& rune, bool quiet) {
     if (!rune.id) return app.log.cclog("a rune came without its id");
     app.g_bagMsg->setRuneTbMsg(*rune.id, fromWire(rune));
     if (!quiet) announceGain("符文：", rune);
+    if (auto* screen = window<C_EquContorl>()) screen->setListItemRune(*rune.id);
+    if (auto* bag = window<B_Bag>()) bag->setListItemRune(*rune.id);
 }
 
 void BagAnswers::setPetSkillInfo(const proto::goodsinfo& book, bool quiet) {
     if (!book.id) return app.log.cclog("a skill book came without its id");
     app.g_bagMsg->setpetSkillTbMsg(*book.id, fromWire(book));
     if (!quiet) announceGain("获得：", book);
+    if (auto* bag = window<B_Bag>()) bag->setListItemPet(*book.id);
 }
 
 void BagAnswers::announceGain(std::string_view prefix, const proto::goodsinfo& entry) {

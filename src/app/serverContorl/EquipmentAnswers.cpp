@@ -8,6 +8,8 @@
 #include "app/gData/tbMsg/playerMsg.h"
 #include "app/gData/tbMsg/roleMsg.h"
 #include "app/gData/tbMsg/zbMsg.h"
+#include "app/views/bag/B_Bag.h"
+#include "app/views/bag/C_EquContorl.h"
 #include "proto/response_getEquMsg.h"
 #include "public/define/RequestCodes.h"
 
@@ -57,11 +59,22 @@ void EquipmentAnswers::found(const proto::response_getEquMsg& answer) {
 }
 
 void EquipmentAnswers::enhanced(const proto::response_getEquMsg& answer) {
-    app.g_mathConTrol->reloadRoleByZb(store(answer));
+    const Int equipmentId = store(answer);
+    if (auto* screen = window<C_EquContorl>()) {
+        screen->setQHPanle(answer.status, answer.value.value_or(0));
+        screen->setGoodsNum();
+    }
+    redrawDetails();
+    app.g_mathConTrol->reloadRoleByZb(equipmentId);
 }
 
 void EquipmentAnswers::levelledUp(const proto::response_getEquMsg& answer) {
     const Int equipmentId = store(answer);
+    if (auto* screen = window<C_EquContorl>()) {
+        screen->setLevUpPanle();
+        screen->setGoodsNum();
+    }
+    redrawDetails();
     toast("装备等级+1");
     app.g_mathConTrol->reloadRoleByZb(equipmentId);
     playSound(sound::kSuccess);
@@ -71,6 +84,7 @@ void EquipmentAnswers::lockToggled(const proto::response_getEquMsg& answer) {
     store(answer);
     for (const auto& [id, piece] : fromWire(answer.tbEquInfo)) toast(piece.locked() ? "锁定装备" : "解锁");
     playSound(sound::kLatch);
+    redrawDetails();
 }
 
 void EquipmentAnswers::worn(const proto::response_getEquMsg& answer) {
@@ -82,6 +96,7 @@ void EquipmentAnswers::worn(const proto::response_getEquMsg& answer) {
     }
     toast("穿戴装备");
     app.g_mathConTrol->reloadRoleAtt();
+    relistBag();
     playSound(sound::kEquip);
 }
 
@@ -97,6 +112,7 @@ void EquipmentAnswers::takenOff(const proto::response_getEquMsg& answer) {
     toast("卸下装备");
     playSound(sound::kEquip);
     app.g_mathConTrol->reloadRoleAtt();
+    relistBag();
 }
 
 void EquipmentAnswers::decomposed(const proto::response_getEquMsg& answer) {
@@ -104,21 +120,43 @@ void EquipmentAnswers::decomposed(const proto::response_getEquMsg& answer) {
         app.g_zbMsg->setEuqTbMsgByID(id, std::nullopt);
         app.g_bagMsg->delBagEuqTbMsg(id);
     }
+    if (auto* screen = window<C_EquContorl>()) screen->close();
+    relistBag();
     playSound(sound::kDecompose);
     toast("装备分解");
 }
 
 void EquipmentAnswers::socketAdded(const proto::response_getEquMsg& answer) {
     store(answer);
+    if (auto* screen = window<C_EquContorl>()) screen->setXQPanle();
+    redrawDetails();
     toast("装备凹槽+1");
     playSound(sound::kSocket);
 }
 
 void EquipmentAnswers::runesChanged(const proto::response_getEquMsg& answer, std::string_view outcome) {
     const Int equipmentId = store(answer);
+    if (auto* screen = window<C_EquContorl>()) screen->setXQPanle();
+    redrawDetails();
     toast(outcome);
     playSound(sound::kLatch);
     app.g_mathConTrol->reloadRoleByZb(equipmentId);
+}
+
+void EquipmentAnswers::redrawDetails() const {
+    if (auto* screen = window<C_EquContorl>()) screen->reloadZbDecPanle();
+    if (auto* bag = window<B_Bag>()) {
+        bag->showEquDecPanle();
+        bag->setListItemEqu(bag->curTouchEuqID());
+    }
+}
+
+void EquipmentAnswers::relistBag() const {
+    redrawDetails();
+    if (auto* bag = window<B_Bag>()) {
+        bag->reloadListEuq(true);
+        bag->setBagNum();
+    }
 }
 
 Int EquipmentAnswers::store(const proto::response_getEquMsg& answer) {

@@ -22,6 +22,9 @@ private:
     void decomposed(const proto::response_getEquMsg& answer);
     void socketAdded(const proto::response_getEquMsg& answer);
     void runesChanged(const proto::response_getEquMsg& answer, std::string_view outcome);
+    void redrawDetails() const;
+    /// Comes after the role's recomputation, which counts the worn sets that the bag shows.
+    void relistBag() const;
     /// Gives the id of the last piece.
     Int store(const proto::response_getEquMsg& answer);
 };

@@ -3,6 +3,7 @@
 #include "app/gData/tbMsg/petMsg.h"
 #include "app/gData/tbMsg/rankMsg.h"
 #include "app/gData/tbMsg/zbMsg.h"
+#include "app/views/bag/Componenttoushi.h"
 #include "proto/response_rankInfo.h"
 
 namespace lair {
@@ -27,10 +28,12 @@ void RankAnswers::listArrived(const proto::response_rankInfo& answer) {
 
 void RankAnswers::equipmentInherited(const proto::response_rankInfo& answer) {
     for (const auto& [id, piece] : fromWire(answer.tbEquInfo)) app.g_zbMsg->setEuqTbMsg(piece);
+    if (auto* inheritance = panel<Componenttoushi>()) inheritance->reloadWnd(GSelectTag::equ);
 }
 
 void RankAnswers::petInherited(const proto::response_rankInfo& answer) {
     for (const auto& [id, pet] : fromWire(answer.tbPetInfo)) app.g_petMsg->setpetTbMsg(pet);
+    if (auto* inheritance = panel<Componenttoushi>()) inheritance->reloadWnd(GSelectTag::cw);
 }
 
 void RankAnswers::storePlayers(const proto::response_rankInfo& answer) {

@@ -1,5 +1,7 @@
 #include "player/formulas/Equipment.h"
 
+#include <algorithm>
+
 #include "cfg/att_D.h"
 #include "cfg/rune_D.h"
 #include "cfg/zhuangbeiTao_D.h"
@@ -70,12 +72,24 @@ double equipmentScore(const cfg::Tables& tables, const equInfo& piece) {
     return (1 + piece.yanse * 5 + piece.runeNum * 3 + piece.QHLev) + (ratio(1) + ratio(2)) * 10;
 }
 
+bool fullyEnhanced(const equInfo& piece) {
+    return piece.QHLev >= piece.yanse * kTopLineGrade;
+}
+
 Int enhanceMaterials(const Player& player, const equInfo& piece) {
     return 200 + 20 * piece.QHLev + 200 * player.rebirths();
 }
 
 Int equipmentLevelMaterials(const equInfo& piece) {
     return 100 + 60 * piece.zbLev;
+}
+
+bool holdsRunes(const equInfo& piece) {
+    return std::ranges::any_of(piece.runeMsg, [](Int rune) { return rune > 0; });
+}
+
+bool runeNeedsHammer(const cfg::Tables& tables, Int runeId) {
+    return tables.rowOrBlank<cfg::rune_D>(runeId).lev >= 3;
 }
 
 RuneValue runeValue(const Subject& who, Int runeId) {
@@ -95,6 +109,10 @@ Int bagCapacity(const Subject& who) {
     const Int bought = tbGameConst::BagBuyaddNum * who.player.value(otherDBMsgID::bagBuyBum);
     const double granted = talentSum(who, Talent::bagPlaces) + vipBenefit(who, VipBenefit::bagPlaces);
     return tbGameConst::BagBaseNum + bought + floorToInt(granted);
+}
+
+Int bagPlacesPrice(const Player& player) {
+    return tbGameConst::BagBuyZs * (1 + player.value(otherDBMsgID::bagBuyBum));
 }
 
 }  // namespace lair::formulas

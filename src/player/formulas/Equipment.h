@@ -31,10 +31,18 @@ EquipmentLine mainLine(const cfg::Tables& tables, const equInfo& piece, Int line
 EquipmentLine secondaryLine(const Subject& who, const equInfo& piece, Int line);
 
 double equipmentScore(const cfg::Tables& tables, const equInfo& piece);
+/// The enhancements that one secondary line takes. A piece takes as many for each step of its quality.
+inline constexpr Int kTopLineGrade = 7;
+bool fullyEnhanced(const equInfo& piece);
 /// Refined iron for one try.
 Int enhanceMaterials(const Player& player, const equInfo& piece);
 /// Black iron for one level.
 Int equipmentLevelMaterials(const equInfo& piece);
+
+inline constexpr Int kRunesPerMerge = 5;
+bool holdsRunes(const equInfo& piece);
+/// Whether it takes a rune hammer to inlay or remove the rune.
+bool runeNeedsHammer(const cfg::Tables& tables, Int runeId);
 
 struct RuneValue {
     double value = 0;
@@ -45,5 +53,7 @@ std::string runeDescription(const Subject& who, Int runeId);
 
 /// Pieces of equipment that the bag holds.
 Int bagCapacity(const Subject& who);
+/// Diamonds for the next five places.
+Int bagPlacesPrice(const Player& player);
 
 }  // namespace lair::formulas

@@ -105,6 +105,13 @@ inline constexpr Int runeInlaid = 200;
 inline constexpr Int runeRemoved = 201;
 }  // namespace EquipmentAnswer
 
+/// The `status` of `EquipmentAnswer::enhanced`.
+namespace EnhanceOutcome {
+inline constexpr Int lowered = -1;
+inline constexpr Int unchanged = 0;
+inline constexpr Int raised = 1;
+}  // namespace EnhanceOutcome
+
 /// The `status` of `response_getGoodsMsg`.
 namespace GoodsAnswer {
 inline constexpr Int used = 1;  ///< nType: the goods

@@ -70,6 +70,10 @@ inline constexpr Int voucher = 12003117;
 inline constexpr Int heroRefinedIron = 12004002;
 inline constexpr Int heroRuneHammer = 13000001;
 
+/// What adds one more socket to a piece that has so many.
+constexpr Int socketKit(Int sockets) {
+    return 12003030 + sockets;
+}
 /// The fragment of a quality from 1 to 7 that feeds a pet's stars.
 constexpr Int starItem(Int quality) {
     return 12003020 + quality;

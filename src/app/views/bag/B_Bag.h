@@ -5,6 +5,7 @@
 
 #include "app/views/Screen.h"
 #include "app/views/bag/BagShelf.h"
+#include "player/Keyed.h"
 
 namespace lair {
 
@@ -41,6 +42,8 @@ public:
 
     /// Redraws the row of an id, and its description if that is open.
     void setListItemGoods(Int cfgId);
+    void setListItemRune(Int runeId) { setListItemGoods(runeId); }
+    void setListItemPet(Int bookId) { setListItemGoods(bookId); }
     /// The same, but goods that have run out while described leave the list.
     void goodsChanged(Int goodsId);
 
@@ -52,7 +55,8 @@ private:
     void markFilledSlots() const;
     void reloadList(bool rebuild);
     std::vector<Int> heldIds() const;
-    Int heldCount(Int cfgId) const;
+    void dropUnknownGoods() const;
+    const Keyed<Int>& stock() const;
     void drawRow(ui::Widget& row, Int cfgId);
     void touchGoodsItem(const ui::Widget& row, Int cfgId);
     void select(Int cfgId);

@@ -34,6 +34,7 @@ private:
     void bindButtons();
     void touchBtn(Int tag);
     void reloadPatList(Int order);
+    void drawPetRow(ui::Widget& row, Int petId);
     void touchPet(Int petId);
     void showPet(const petInfo& pet) const;
     void showPetSkills(const petInfo& pet) const;

@@ -25,14 +25,15 @@ public:
     void setListItemRune(Int runeId);
 
     /// After a try, also tells its `EnhanceOutcome` and marks the line that changed.
-    void setQHPanle(std::optional<Int> outcome = {}, Int line = 0) const;
+    void setQHPanle(std::optional<Int> outcome = {}, Int changedLine = 0) const;
     void setLevUpPanle() const;
     void setGoodsNum() const;
 
 private:
     void initWnd() override;
 
-    const equInfo* piece() const;
+    /// A blank one if the piece has gone.
+    const equInfo& piece() const;
     void showTag(Int mode);
     void send(Int request, std::optional<Int> value = {}) const;
 
@@ -43,6 +44,7 @@ private:
     bool checkHammerFor(Int runeId) const;
     void addSocket();
     void inlay();
+    void removeRune(Int socket);
     void merge();
 
     void showOutcome(Int outcome, Int line) const;

@@ -21,15 +21,15 @@ public:
 private:
     GSelectTag mode() const;
     Int selection(GSelectTag kind, Int slot) const;
-    std::optional<formulas::Lineage> lineage(GSelectTag kind, Int slot) const;
+    std::optional<formulas::Lineage> lineage(GSelectTag kind, Int id) const;
 
     void touchShowBag(Int slot);
     void selectBagClose(Int slot);
-    void setZbItemOne(Int slot) const;
-    void setCwItemOne(Int slot) const;
+    void redraw();
     void drawSlots(GSelectTag kind) const;
     void clearTerms() const;
     std::optional<formulas::Inheritance> setTextlev() const;
+    bool canPay(const formulas::Inheritance& terms) const;
     void inherit();
     void showAnima() const;
 };
