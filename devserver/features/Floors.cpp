@@ -2,6 +2,7 @@
 
 #include "cfg/map_D.h"
 #include "devserver/Feature.h"
+#include "devserver/rules/Deeds.h"
 #include "devserver/rules/DungeonEvents.h"
 #include "player/formulas/Dungeon.h"
 #include "proto/request_geBatMsg.h"
@@ -29,6 +30,7 @@ void win(Call& call, const proto::request_geBatMsg& request) {
         call.countDaily(g_TaskStatisticsType::Daily_killBoss);
         call.countLifetime(g_TaskStatisticsType::Achivement_skillBoss);
         call.countLifetime(g_TaskStatisticsType::Achivement_bat);
+        record(call, Deed::leaderBeaten);
         call.raise(LeaderBeaten{dungeon, floor});
     }
     call.answer(proto::response_geBatMsg{.status = Status::ok, .nType = BattleAnswer::won});

@@ -9,8 +9,10 @@
 #include "cfg/zhuangbeiTao_D.h"
 #include "cfg/zhuangbei_D.h"
 #include "devserver/Feature.h"
+#include "devserver/rules/Deeds.h"
 #include "devserver/rules/DungeonEvents.h"
-#include "devserver/rules/Finds.h"
+#include "devserver/rules/Gifts.h"
+#include "devserver/rules/Makers.h"
 #include "player/formulas/Dungeon.h"
 #include "public/number/Whole.h"
 
@@ -120,8 +122,8 @@ void dropEquipment(Call& call, const cfg::zhuangbei_D* kind, Int quality) {
     const equInfo piece = makeEquipment(call, kind->key, quality, call.random.between(1 + floor * 2 / 3, floor));
     if (partsWith(call, tbIntegerKEy::equFj, quality)) {
         call.grant(GoodsId::refinedIron, 20 * quality);
-        call.raise(EquipmentFound{piece});
-    } else if (bagHasRoom(call)) {
+        record(call, Deed::equipmentFound, 1, quality);
+    } else if (!bagIsFull(call)) {
         giveEquipment(call, piece);
     }
 }
@@ -142,8 +144,8 @@ void dropPet(Call& call, Int quality) {
     const petInfo pet = makePet(call, kind->key, quality);
     if (partsWith(call, tbIntegerKEy::cwFj, quality)) {
         call.grant(GoodsId::starItem(quality), 1);
-        call.raise(PetCaught{pet});
-    } else if (petListHasRoom(call)) {
+        record(call, Deed::petCaught, 1, quality);
+    } else if (!petListIsFull(call)) {
         givePet(call, pet);
     }
 }
@@ -152,13 +154,13 @@ void dropRune(Call& call) {
     const Int level = drawLowGrade(call);
     const auto runes = call.tables.getCfgMsg<cfg::rune_D>();
     if (const auto* rune = drawRow(call, runes, [&](const cfg::rune_D& row) { return row.lev == level; })) {
-        call.grant(rune->key, 1);
+        give(call, rune->key);
     }
 }
 
 void dropBook(Call& call) {
     const Int family = call.random.between(1, tbGameConst::petSkillType);
-    call.grant(petSkillId(family, drawLowGrade(call)), 1);
+    give(call, petSkillId(family, drawLowGrade(call)));
 }
 
 void dropRound(Call& call) {

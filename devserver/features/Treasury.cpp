@@ -5,6 +5,7 @@
 
 #include "cfg/map_D.h"
 #include "devserver/Feature.h"
+#include "devserver/rules/Deeds.h"
 #include "devserver/rules/DungeonEvents.h"
 #include "player/formulas/Dungeon.h"
 #include "proto/request_geBatMsg.h"
@@ -68,7 +69,7 @@ void syncCount(Call& call, const proto::request_geBatMsg& request) {
     const Int kills = std::min(reported, possibleKills(call));
     call.state<Reckoning>().unreported -= kills;
     storeQuietly(call, kills * coinsPerKill(call));
-    if (kills > 0) call.raise(RaidersKilled{kills});
+    record(call, Deed::raiderKilled, kills);
     call.raise(BattleReported{});
     call.answer(proto::response_geBatMsg{.status = Status::ok, .nType = BattleAnswer::treasurySynced});
 }
@@ -93,8 +94,8 @@ void claim(Call& call, const proto::request_geBatMsg& request) {
         call.player.strings[id] = "0";
         call.repeatString(id);
     }
-    if (paid - counted >= coins) call.raise(RaidersKilled{(paid - counted) / coins});
-    if (paid > 0) call.raise(TreasuryClaimed{});
+    if (paid - counted >= coins) record(call, Deed::raiderKilled, (paid - counted) / coins);
+    if (paid > 0) record(call, Deed::treasuryClaimed);
     call.answer(proto::response_geBatMsg{.status = Status::ok, .nType = BattleAnswer::treasuryClaimed});
 }
 

@@ -9,17 +9,10 @@ namespace lair::devserver {
 /// The client has reported on a running battle, with or without kills.
 struct BattleReported {};
 
-struct RaidersKilled {
-    Int count = 0;
-};
-
 /// Raised once the player stands on the next floor.
 struct LeaderBeaten {
     Int dungeon = 0;
     Int floor = 0;
 };
-
-/// Only for a claim that paid something.
-struct TreasuryClaimed {};
 
 }  // namespace lair::devserver
