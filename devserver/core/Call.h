@@ -32,6 +32,11 @@ inline void require(bool condition, std::string_view otherwise) {
     if (!condition) refuse(otherwise);
 }
 
+/// For a rule that the client shares: it gives the reason, or nothing when all is well.
+inline void refuseIf(const std::optional<std::string>& objection) {
+    if (objection) refuse(*objection);
+}
+
 /// What the pointer points to: `petInfo& pet = existing(findIn(player.pets, id), "宠物不存在")`.
 template <class Entry>
 Entry& existing(Entry* entry, std::string_view otherwise) {

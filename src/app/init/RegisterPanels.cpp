@@ -1,14 +1,24 @@
 #include "app/common/panleMgr.h"
 #include "app/init/ApplicationLayer.h"
-#include "app/views/dungeon/Component1Baoku.h"
-#include "app/views/dungeon/ComponentFb.h"
 #include "app/views/bag/Componenttoushi.h"
 #include "app/views/bag/goodsDecItem.h"
+#include "app/views/dungeon/Component1Baoku.h"
+#include "app/views/dungeon/ComponentFb.h"
+#include "app/views/wndPanle/role/ComponentAttDec.h"
+#include "app/views/wndPanle/role/Componentchongzhu.h"
+#include "app/views/wndPanle/role/LvUpPanle.h"
+#include "app/views/wndPanle/role/jinhuaPanle.h"
+#include "app/views/wndPanle/role/zhuanshengPanle.h"
 
 namespace lair {
 
 /// The sub-panel table.
 void ApplicationLayer::registerPanels() {
+    app.g_panleMgr->add<LvUpPanle>(app);
+    app.g_panleMgr->add<jinhuaPanle>(app);
+    app.g_panleMgr->add<zhuanshengPanle>(app);
+    app.g_panleMgr->add<ComponentAttDec>(app);
+    app.g_panleMgr->add<Componentchongzhu>(app);
     // One line a sub-panel: `app.g_panleMgr->add<ComponentTL>(app);`
     app.g_panleMgr->add<Component1Baoku>(app);
     app.g_panleMgr->add<ComponentFb>(app);

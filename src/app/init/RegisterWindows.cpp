@@ -1,16 +1,26 @@
 #include "app/common/WndMgr.h"
 #include "app/init/ApplicationLayer.h"
 #include "app/views/a_mainSence.h"
-#include "app/views/dungeon/B_FbBat.h"
-#include "app/views/dungeon/ComponentFubenPanle.h"
 #include "app/views/bag/B_Bag.h"
 #include "app/views/bag/C_EquContorl.h"
+#include "app/views/dungeon/B_FbBat.h"
+#include "app/views/dungeon/ComponentFubenPanle.h"
+#include "app/views/role/B_Role.h"
+#include "app/views/role/SkillPanle.h"
+#include "app/views/role/tuanfuPanle.h"
+#include "app/views/role/tuanfuPanleTujian.h"
+#include "app/views/role/tujianPanle.h"
 
 namespace lair {
 
 /// The window table.
 void ApplicationLayer::registerWindows() {
     app.g_WndMgr->add<a_mainSence>(app);
+    app.g_WndMgr->add<B_Role>(app);
+    app.g_WndMgr->add<SkillPanle>(app);
+    app.g_WndMgr->add<tuanfuPanle>(app);
+    app.g_WndMgr->add<tuanfuPanleTujian>(app);
+    app.g_WndMgr->add<tujianPanle>(app);
     // One line a window: `app.g_WndMgr->add<B_Pet>(app);`
     app.g_WndMgr->add<B_FbBat>(app);
     app.g_WndMgr->add<ComponentFubenPanle>(app);

@@ -2,6 +2,7 @@
 
 #include "app/gData/tbMsg/TujianMsg.h"
 #include "app/gData/tbMsg/playerMsg.h"
+#include "app/views/role/tujianPanle.h"
 #include "proto/response_geTujianMsg.h"
 #include "public/define/RequestCodes.h"
 
@@ -19,6 +20,7 @@ void CollectionAnswers::response_geTujianMsg(const proto::response_geTujianMsg& 
 
 void CollectionAnswers::replaceAll(const proto::response_geTujianMsg& answer) {
     app.g_TujianMsg->setTbTujianMsgAll(answer.tujianInfo);
+    if (auto* collection = window<tujianPanle>()) collection->openWnd();
 }
 
 }  // namespace lair

@@ -3,6 +3,10 @@
 #include "app/control/mathConTrol.h"
 #include "app/gData/tbMsg/playerMsg.h"
 #include "app/gData/tbMsg/roleMsg.h"
+#include "app/views/role/B_Role.h"
+#include "app/views/wndPanle/role/LvUpPanle.h"
+#include "app/views/wndPanle/role/jinhuaPanle.h"
+#include "app/views/wndPanle/role/zhuanshengPanle.h"
 #include "proto/response_getRoleMsg.h"
 #include "public/define/RequestCodes.h"
 #include "public/text/Concat.h"
@@ -46,21 +50,35 @@ void RoleAnswers::baseInfoChanged(const proto::response_getRoleMsg& answer) {
 void RoleAnswers::levelledUp(Int levels) {
     toast(concat("角色等级+", levels));
     app.g_mathConTrol->reloadRoleAtt();
+    if (auto* levelUp = panel<LvUpPanle>()) levelUp->openWnd();
+    if (auto* sheet = window<B_Role>()) sheet->showAnnima(B_Role::Growth::levelUp);
     playSound(sound::kSuccess);
 }
 
 void RoleAnswers::evolved() {
     toast("角色进化");
+    if (auto* sheet = window<B_Role>()) {
+        sheet->setJHBar();
+        sheet->showAnnima(B_Role::Growth::evolution);
+    }
+    if (auto* evolution = panel<jinhuaPanle>()) evolution->openWnd();
     playSound(sound::kSuccess);
 }
 
 void RoleAnswers::reborn() {
     toast("角色转生");
     app.g_mathConTrol->reloadRoleAtt();
+    if (auto* sheet = window<B_Role>()) {
+        sheet->setZSBar();
+        sheet->showAnnima(B_Role::Growth::rebirth);
+    }
+    if (auto* rebirth = panel<zhuanshengPanle>()) rebirth->openWnd();
     playSound(sound::kSuccess);
 }
 
 void RoleAnswers::roleChanged() {
+    if (auto* sheet = window<B_Role>()) sheet->setBossPanle();
+    if (auto* rebirth = panel<zhuanshengPanle>()) rebirth->openWnd();
     app.g_mathConTrol->reloadRoleAtt();
     playSound(sound::kSuccess);
 }

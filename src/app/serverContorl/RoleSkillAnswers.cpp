@@ -4,6 +4,7 @@
 #include "app/control/mathConTrol.h"
 #include "app/gData/tbMsg/playerMsg.h"
 #include "app/gData/tbMsg/roleSkillMsg.h"
+#include "app/views/role/SkillPanle.h"
 #include "cfg/roleSkill_D.h"
 #include "proto/response_getRoleSkillMsg.h"
 #include "public/define/RequestCodes.h"
@@ -26,6 +27,7 @@ void RoleSkillAnswers::response_getRoleSkillMsg(const proto::response_getRoleSki
 
 void RoleSkillAnswers::comprehensionRaised() {
     toast("等级+1");
+    if (auto* screen = window<SkillPanle>()) screen->initTextPanle();
 }
 
 void RoleSkillAnswers::levelledUp(const proto::response_getRoleSkillMsg& answer) {
@@ -36,10 +38,14 @@ void RoleSkillAnswers::levelledUp(const proto::response_getRoleSkillMsg& answer)
         const auto& skill = app.g_cfgMsg->rowOrBlank<cfg::roleSkill_D>(app.g_roleSkillMsg->skillId(index));
         app.g_mathConTrol->changAttReloadMsg(skill.attID);
     }
+    if (auto* screen = window<SkillPanle>()) {
+        for (const auto& [index, level] : fromWire(answer.roleSkillInfo)) screen->setListItem(index);
+    }
     playSound(sound::kSuccess);
 }
 
 void RoleSkillAnswers::knowledgeCollected() {
+    if (auto* screen = window<SkillPanle>()) screen->setBar2();
     playSound(sound::kGain);
 }
 

@@ -5,11 +5,22 @@
 #include "app/control/tianfuConTrol.h"
 #include "app/gData/tbMsg/playerMsg.h"
 #include "app/gData/tbMsg/tianfuMsg.h"
+#include "app/views/role/tuanfuPanle.h"
 #include "cfg/tianfu_D.h"
 #include "proto/response_getTianfuMsg.h"
 #include "public/define/RequestCodes.h"
+#include "public/define/ServerKeys.h"
 
 namespace lair {
+namespace {
+
+void redrawPoints(tuanfuPanle& tree) {
+    tree.showDecPanle();
+    tree.setFreeTFNum();
+    tree.reloadListShow();
+}
+
+}  // namespace
 
 TalentAnswers::TalentAnswers(App& context) : Answers(context) {
     on(&TalentAnswers::response_getTianfuMsg);
@@ -27,19 +38,31 @@ void TalentAnswers::response_getTianfuMsg(const proto::response_getTianfuMsg& an
 }
 
 void TalentAnswers::training() {
-    if (app.g_WndMgr->getWnd(wnd::kTalents)) app.g_tianfuConTrol->reloadTbTfValue();
+    auto* tree = window<tuanfuPanle>();
+    if (!tree) return;
+    tree->showDecPanle();
+    tree->setFreeTFNum();
+    tree->setListItemOne(app.player->value(otherDBMsgID::curTianfuID));
+    app.g_tianfuConTrol->reloadTbTfValue();
 }
 
 void TalentAnswers::reset() {
     toast("天赋点数重置");
     app.g_tianfuMsg->reloadTianfuTbMsgAll();
+    if (auto* tree = window<tuanfuPanle>()) redrawPoints(*tree);
     app.g_tianfuConTrol->reloadTbTfValue();
     app.g_mathConTrol->changAttReloadMsgAll();
 }
 
 void TalentAnswers::raised(const proto::response_getTianfuMsg& answer) {
     toast("天赋加点");
-    for (const auto& [position, talent] : fromWire(answer.tianfuInfo)) app.g_tianfuMsg->setTianfuTbMsg(talent);
+    for (const auto& [position, talent] : fromWire(answer.tianfuInfo)) {
+        app.g_tianfuMsg->setTianfuTbMsg(talent);
+        if (auto* tree = window<tuanfuPanle>()) {
+            redrawPoints(*tree);
+            tree->showListItemEff(position);
+        }
+    }
     if (const talentInfo* last = app.g_tianfuMsg->getTianfuTbMsg(lastId(answer.tianfuInfo))) {
         app.g_tianfuConTrol->reloadTbTfValue();
         app.g_mathConTrol->changAttReloadMsg(app.g_cfgMsg->rowOrBlank<cfg::tianfu_D>(last->cfgID).attID);
@@ -50,6 +73,7 @@ void TalentAnswers::raised(const proto::response_getTianfuMsg& answer) {
 void TalentAnswers::rerolled(const proto::response_getTianfuMsg& answer) {
     app.g_tianfuMsg->setTianfuTbMsgAll(answer.tianfuInfo);
     app.g_mathConTrol->changAttReloadMsgAll();
+    if (auto* tree = window<tuanfuPanle>()) tree->openWnd();
     toast("改命完毕");
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/gData/tbMsg/baozangInfoMsg.h"
 #include "app/gData/tbMsg/congzhuInfoMsg.h"
+#include "app/views/wndPanle/role/Componentchongzhu.h"
 #include "proto/response_getBaozangMsg.h"
 
 namespace lair {
@@ -16,6 +17,7 @@ void TreasureAnswers::response_getBaozangMsg(const proto::response_getBaozangMsg
         case TreasureAnswer::doubled: return doubled(answer);
         case TreasureAnswer::collected: return collected(answer);
         case TreasureAnswer::recastOffers: return offersArrived(answer);
+        case TreasureAnswer::recast: return recastDone(answer.value.value_or(0));
         case TreasureAnswer::recastOffersRefreshed: return offersRefreshed(answer);
     }
 }
@@ -32,11 +34,17 @@ void TreasureAnswers::collected(const proto::response_getBaozangMsg& answer) {
 
 void TreasureAnswers::offersArrived(const proto::response_getBaozangMsg& answer) {
     app.g_congzhuInfoMsg->setBzInfoTbMsgAll(answer.congzhuInfo);
+    if (auto* recast = panel<Componentchongzhu>()) recast->offersArrived();
+}
+
+void TreasureAnswers::recastDone(Int roleId) {
+    if (auto* recast = panel<Componentchongzhu>()) recast->showAnima(roleId);
 }
 
 void TreasureAnswers::offersRefreshed(const proto::response_getBaozangMsg& answer) {
     app.g_congzhuInfoMsg->setBzInfoTbMsgAll(answer.congzhuInfo);
     toast("刷新完毕");
+    if (auto* recast = panel<Componentchongzhu>()) recast->setList();
 }
 
 void TreasureAnswers::store(const proto::response_getBaozangMsg& answer) {

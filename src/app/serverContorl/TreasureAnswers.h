@@ -16,6 +16,7 @@ private:
     void doubled(const proto::response_getBaozangMsg& answer);
     void collected(const proto::response_getBaozangMsg& answer);
     void offersArrived(const proto::response_getBaozangMsg& answer);
+    void recastDone(Int roleId);
     void offersRefreshed(const proto::response_getBaozangMsg& answer);
     void store(const proto::response_getBaozangMsg& answer);
 };
