@@ -7,6 +7,8 @@
 namespace lair::devserver {
 namespace {
 
+constexpr Int kClockTolerance = 15;
+
 void setClock(Call& call, const proto::request_time& request) {
     proto::response_time answer{.status = TimeAnswer::setClock,
                                 .nValue = call.now,
@@ -23,8 +25,12 @@ void setClock(Call& call, const proto::request_time& request) {
 void heartbeat(Call& call, const proto::request_time& request) {
     if (call.account.frozen) return setClock(call, request);
     call.raise(Heartbeat{});
-    // Setting the clock would restart the client's ticker every ten seconds.
     const bool outdated = request.nValue && request.nValue != call.scriptVersion();
+    // Setting the clock restarts the client's ticker, so it is done only for one that has stood still, as it does in
+    // the background.
+    const bool astray = request.nValue2 &&
+                        (request.nValue2 < call.now - kClockTolerance || request.nValue2 > call.now + kClockTolerance);
+    if (astray && !outdated) return setClock(call, request);
     call.answer(
         proto::response_time{.status = outdated ? TimeAnswer::outdated : TimeAnswer::nothing, .nType = request.nType});
 }

@@ -2,6 +2,7 @@
 
 #include "app/common/WndMgr.h"
 #include "app/control/baseConTrol.h"
+#include "app/control/bat/Treasury.h"
 #include "app/msg/svSendMsgControl.h"
 #include "config/GameDataMgr.h"
 #include "platform/host/NativeHost.h"
@@ -24,7 +25,7 @@ void PauseAndResume::g_AppPauseCallBack() const {
 
 void PauseAndResume::g_AppResumeCallBack() const {
     if (!inGame()) return;
-    app.g_svSendMsgControl->request_geBatMsg(BattleRequest::offlineGains, app.player->dungeon());
+    app.treasury->getOff(app.player->dungeon());
     app.g_baseConTrol->aseTime = 0;
     app.g_svSendMsgControl->request_time({}, TimeRequest::heartbeat, app.g_GameDataMgr->curGVersion);
 }
