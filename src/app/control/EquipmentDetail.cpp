@@ -27,6 +27,11 @@ constexpr Int kSetTiers = 3;
 /// The pages of the controller "c1".
 enum Mark { kNoMark, kWornMark, kNewMark };
 
+/// Ratios and scores go in sevenths, which written out in full would not fit their line.
+std::string shortText(double number) {
+    return concat(std::round(number * 10) / 10);
+}
+
 void decompose(const Rules& app, Int equipmentId) {
     const equInfo* piece = findIn(app.player->equipment, equipmentId);
     if (!piece) return;
@@ -54,6 +59,10 @@ std::string enhancementText(Int levels) {
     return levels > 0 ? concat("A", levels) : "";
 }
 
+std::string scoreText(double score) {
+    return "评分：" + shortText(score);
+}
+
 void EquipmentDetail::fill() const {
     showHeading();
     showMainLines();
@@ -71,15 +80,14 @@ void EquipmentDetail::showHeading() const {
     panel_.child("textLev").setText(concat("Lv.", piece_.zbLev));
     panel_.child("textEquDec").setText(row.dec);
     panel_.child("textType").setText(g_tb_zhuangbeiType_cn[row.nType]);
-    panel_.child("textPinfen").setText(concat("评分：", formulas::equipmentScore(*app.g_cfgMsg, piece_)));
+    panel_.child("textPinfen").setText(scoreText(formulas::equipmentScore(*app.g_cfgMsg, piece_)));
 }
 
 void EquipmentDetail::showMainLines() const {
     for (Int number = 1; number <= kEquipmentMainLines; ++number) {
         const auto line = formulas::mainLine(*app.g_cfgMsg, piece_, number);
         const double ratio = app.g_mathConTrol->mathEquMaintAttRation(line.grade, piece_.cfgID, number, piece_.yanse);
-        // Ratios go in sevenths, which written out in full would not fit the line.
-        panel_.child("textAttRation").setVar(concat("value", number), concat(std::round(ratio * 100) / 100));
+        panel_.child("textAttRation").setVar(concat("value", number), shortText(ratio));
         panel_.child("textMainAtt", number)
             .setText(concat(app.g_getNameConTrol->getAttName(line.attribute).name, ":", line.value));
         panel_.child("textMainLev", number).setIcon(line.grade > 0 ? iconConTrol::getABCDIcon(line.grade) : "");

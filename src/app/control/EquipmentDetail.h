@@ -18,6 +18,7 @@ class Widget;
 const cfg::zhuangbeiTao_D* setPieceRow(const cfg::Tables& tables, Int cfgId);
 /// "A3" for three levels, and empty for none.
 std::string enhancementText(Int levels);
+std::string scoreText(double score);
 
 /// One filling of the equipment detail panel, for `gNodeConTrol::setEquDecItem`.
 class EquipmentDetail {

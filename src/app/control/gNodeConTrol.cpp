@@ -86,7 +86,7 @@ void gNodeConTrol::setListItemEqu(ui::Widget& cell, Int equipmentId) const {
     const auto* setPiece = setPieceRow(*app.g_cfgMsg, piece->cfgID);
     cell.child("textEquT").setText(setPiece ? setPiece->nameT2 : "");
     cell.child("conClock").setVisible(piece->locked());
-    cell.child("textEquPinfen").setText(concat("评分：", app.g_zbMsg->pinfen(equipmentId)));
+    cell.child("textEquPinfen").setText(scoreText(app.g_zbMsg->pinfen(equipmentId)));
     cell.child("textLevQH").setText(enhancementText(piece->QHLev));
 }
 

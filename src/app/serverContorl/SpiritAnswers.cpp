@@ -22,8 +22,7 @@ void SpiritAnswers::response_lyuInfo(const proto::response_lyuInfo& answer) {
 }
 
 void SpiritAnswers::replaceAll(const proto::response_lyuInfo& answer) {
-    // The store would keep its slots for a list that did not come, but here that means there are none.
-    app.g_lyInfoMsg->setTbMsgAll(proto::entries(answer.lyuInfo));
+    app.g_lyInfoMsg->setTbMsgAll(answer.lyuInfo);
 }
 
 void SpiritAnswers::slotsChanged(const proto::response_lyuInfo& answer) {
