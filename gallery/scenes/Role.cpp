@@ -1,4 +1,6 @@
+#include "devserver/core/Call.h"
 #include "gallery/Scene.h"
+#include "public/define/RoleAttMsg.h"
 
 namespace lair {
 namespace {
@@ -24,10 +26,17 @@ SCENE(role, menuLocked) {
     atAltar(player, Account::NewPlayer);
 }
 
+SCENE(role, menuButtonLocked) {
+    rig.settings.platform = "android";
+    player.logIn(Account::NewPlayer);
+    server->act(player.userId(), [](devserver::Call& call) { call.player.roleTbMsg[RoleAttMsg::level] = 12; });
+    player.pressText("主城");
+    player.pressText("祭坛");
+}
+
 SCENE(role, recast) {
     atAltar(player, Account::Veteran);
     player.press("btncz");
-    player.wait(0.3);
 }
 
 SCENE(role, sheet) {
@@ -49,7 +58,6 @@ SCENE(role, attributesExplained) {
 SCENE(role, levelUp) {
     onRoleSheet(player, Account::Veteran, {"btnsj"});
     player.pressText("升1级");
-    player.wait(0.35);
 }
 
 SCENE(role, levelUpWithoutCoins) {
@@ -70,7 +78,7 @@ SCENE(role, skills) {
 }
 
 SCENE(role, talents) {
-    onRoleSheet(player, Account::Veteran, {"btntf"});
+    onRoleSheet(player, Account::Veteran, {"btntf", "item3", "btnXl"});
 }
 
 SCENE(role, talentCatalogue) {

@@ -112,7 +112,6 @@ void B_Role::setZBPanleAll() {
 }
 
 void B_Role::setZBPanle(Int slot) {
-    if (slot < 1 || slot > kWornSlots) return;
     ui::Widget& item = child("euqItem", slot);
     const equInfo* piece = findIn(app.player->equipment, app.g_roleMsg->getTbZbID(slot));
     item.setPage("c1", !piece);

@@ -19,7 +19,6 @@ public:
     void setJHBar();
     void setZSBar();
     void setBossPanle();
-    void setZBPanle(Int slot);
     /// Celebrates on the portrait.
     void showAnnima(Growth growth);
 
@@ -31,6 +30,7 @@ private:
     void setRoleID();
     void setLevBar();
     void setZBPanleAll();
+    void setZBPanle(Int slot);
     void registerAllAttItem();
     void reloadListEuqTaoList();
 };
