@@ -15,6 +15,7 @@
 #include "devserver/rules/Makers.h"
 #include "player/formulas/Dungeon.h"
 #include "public/number/Whole.h"
+#include "devserver/rules/Salvage.h"
 
 namespace lair::devserver {
 namespace {
@@ -121,7 +122,7 @@ void dropEquipment(Call& call, const cfg::zhuangbei_D* kind, Int quality) {
     const Int floor = call.player.floor();
     const equInfo piece = makeEquipment(call, kind->key, quality, call.random.between(1 + floor * 2 / 3, floor));
     if (partsWith(call, tbIntegerKEy::equFj, quality)) {
-        call.grant(GoodsId::refinedIron, 20 * quality);
+        salvage(call, piece);
         record(call, Deed::equipmentFound, 1, quality);
     } else if (!bagIsFull(call)) {
         giveEquipment(call, piece);

@@ -192,6 +192,7 @@ void fillPurse(Call& call) {
     }
     call.grant(GoodsId::voucher, 2'000);
     call.grant(GoodsId::runeHammer, 30);
+    for (Int sockets = 0; sockets < kRuneSockets; ++sockets) call.grant(GoodsId::socketKit(sockets), 3);
     call.grant(GoodsId::adSkipTicket, 20);
     for (const auto& goods : call.tables.getCfgMsg<cfg::goods_D>()) {
         if (goods.pack > 0) call.grant(goods.key, 5);
