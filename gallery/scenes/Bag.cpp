@@ -11,7 +11,7 @@ using test::ScriptedPlayer;
 void openBag(ScriptedPlayer& player, Account account = Account::Veteran) {
     player.logIn(account);
     player.press("btn6");
-    player.wait(1);
+    player.forgetToasts();
 }
 
 void workOnWeapon(ScriptedPlayer& player, std::string_view modeButton) {
@@ -25,7 +25,7 @@ void openInheritance(ScriptedPlayer& player) {
     player.press("btn1");
     player.pressText("祭坛");
     player.pressRowWithText("topbtnList2", "传承");
-    player.wait(1);
+    player.forgetToasts();
 }
 
 }  // namespace
@@ -47,6 +47,7 @@ SCENE(bag, slot) {
     player.logIn(Account::Veteran);
     app().g_WndMgr->showWnd<B_Bag>(BagTab::equipment, 3, B_Bag::kOverRoleSheet);
     player.press("myEquItem");
+    player.forgetToasts();
 }
 
 SCENE(bag, decomposing) {

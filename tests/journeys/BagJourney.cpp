@@ -13,6 +13,7 @@
 namespace lair::test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
@@ -113,7 +114,7 @@ TEST_F(BagJourney, WearingFromTheRoleSheetChangesAttributesAndSets) {
 
     player.press("btn2");
     player.press(concat("euqItem", kHeadSlot));
-    EXPECT_EQ(player.text("euqPanle.title"), "头部背包(2)");
+    EXPECT_TRUE(player.seesText("头部背包(2)"));
     EXPECT_FALSE(player.sees("btn6"));
     player.pressRow("bagListEuq", first);
     player.press("btnTake");
@@ -126,6 +127,7 @@ TEST_F(BagJourney, WearingFromTheRoleSheetChangesAttributesAndSets) {
     EXPECT_THAT(listed("bagListEuq"), ElementsAre(first));
     player.press("closeBtn");
     EXPECT_TRUE(player.canPress("btn6"));
+    EXPECT_THAT(player.texts(player.get(concat("euqItem", kHeadSlot))), Contains("Lv.5"));
 
     player.logInAgain();
     workOn(second, "btnTake");
@@ -240,7 +242,7 @@ TEST_F(BagJourney, GoodsAreUsedUntilTheyRunOut) {
     EXPECT_THAT(listed("bagList"), ElementsAre(kPurse, GoodsId::blackIron));
 
     player.pressRow("bagList", GoodsId::blackIron);
-    EXPECT_FALSE(player.sees("btn"));
+    EXPECT_FALSE(player.seesText("使用"));
     player.pressRow("bagList", GoodsId::blackIron);
     EXPECT_FALSE(player.sees("textGoodsName"));
 

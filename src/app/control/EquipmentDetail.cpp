@@ -134,6 +134,7 @@ void EquipmentDetail::showSetBonuses() const {
         const Int needed = bonus.open_num(tier);
         const std::string effect = g_inalienContentByTbNumber(bonus.decText1, "x", {bonus.value(tier)});
         ui::Widget& label = panel_.child("textTDec", tier);
+        label.setVisible(needed > 0);
         label.setText(needed > 0 ? concat("(", needed, "件套):", effect) : "");
         g_setTextColor(label, !piece_.worn() ? COLOR::WHITE : worn >= needed ? COLOR::SUCCESS_GREEN : COLOR::GRAY);
     }

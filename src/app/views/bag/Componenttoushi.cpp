@@ -71,15 +71,23 @@ void Componenttoushi::redraw() {
 
 void Componenttoushi::drawSlots(GSelectTag kind) const {
     for (const Int slot : {kHeir, kGiver}) {
-        const Int id = selection(kind, slot);
-        const bool showsPiece = kind == GSelectTag::equ && lineage(kind, id);
-        const bool showsPet = kind == GSelectTag::cw && lineage(kind, id);
-        if (showsPiece) app.g_gNodeConTrol->setListItemEqu(child("zbItem", slot), id);
-        if (showsPet) app.g_gNodeConTrol->setListItemCw(child("cwItem", slot), id);
-        child("zbItem", slot).setVisible(showsPiece);
-        child("cwItem", slot).setVisible(showsPet);
-        setPage(slot == kHeir ? "c2" : "c3", showsPet);
+        setZbItemOne(slot, kind == GSelectTag::equ ? selection(kind, slot) : 0);
+        setCwItemOne(slot, kind == GSelectTag::cw ? selection(kind, slot) : 0);
     }
+}
+
+void Componenttoushi::setZbItemOne(Int slot, Int equipmentId) const {
+    ui::Widget& cell = child("zbItem", slot);
+    app.g_gNodeConTrol->setListItemEqu(cell, equipmentId);
+    cell.setVisible(app.g_zbMsg->getEuqTbMsg(equipmentId) != nullptr);
+}
+
+void Componenttoushi::setCwItemOne(Int slot, Int petId) const {
+    ui::Widget& cell = child("cwItem", slot);
+    const bool filled = app.g_petMsg->getpetTbMsg(petId) != nullptr;
+    app.g_gNodeConTrol->setListItemCw(cell, petId);
+    cell.setVisible(filled);
+    setPage(slot == kHeir ? "c2" : "c3", filled);
 }
 
 void Componenttoushi::showAnima() const {

@@ -27,11 +27,14 @@ private:
     void selectBagClose(Int slot);
     void redraw();
     void drawSlots(GSelectTag kind) const;
+    void setZbItemOne(Int slot, Int equipmentId) const;
+    void setCwItemOne(Int slot, Int petId) const;
+    void showAnima() const;
+
     void clearTerms() const;
     std::optional<formulas::Inheritance> setTextlev() const;
     bool canPay(const formulas::Inheritance& terms) const;
     void inherit();
-    void showAnima() const;
 };
 
 }  // namespace lair
