@@ -1,15 +1,23 @@
 #include "player/formulas/Inheritance.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "public/number/Whole.h"
 
 namespace lair::formulas {
+namespace {
+
+/// The price rises with every hundred levels begun, up to the end of the list.
+GoodsAmount mathCoseCl(Int gain) {
+    return tbGameConst::jichengCL[std::clamp<Int>((gain + 99) / 100, 1, tbGameConst::jichengCL.size())];
+}
+
+}  // namespace
 
 Inheritance inheritance(const Lineage& heir, const Lineage& giver) {
-    const auto level = static_cast<Int>(std::ceil(giver.level * tbGameConst::jichengRation[giver.quality]));
+    const Int level = ceilToInt(giver.level * tbGameConst::jichengRation[giver.quality]);
     const Int gain = level - heir.level;
-    const Int hundreds = std::clamp<Int>((gain + 99) / 100, 1, std::ssize(tbGameConst::jichengCL.entries));
-    return {level, gain, tbGameConst::jichengCL[hundreds]};
+    return {level, gain, mathCoseCl(gain)};
 }
 
 }  // namespace lair::formulas

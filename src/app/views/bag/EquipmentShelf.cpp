@@ -59,15 +59,15 @@ ui::List& EquipmentShelf::list() const {
 // The list.
 
 void EquipmentShelf::build() {
-    listed_ = matchingPieces();
-    worn_ = wornPiece();
-    child("euqPanle.title").setText(concat(g_tb_zhuangbeiType_cn[filter()], "背包(", listed_.size(), ")"));
-    child("euqPanle.nothingListed").setVisible(listed_.empty());
-    child("euqPanle.myEquItem").setVisible(worn_ > 0);
+    EuqBgTbMsg_ = matchingPieces();
+    curHzbID_ = wornPiece();
+    child("euqPanle.title").setText(concat(g_tb_zhuangbeiType_cn[filter()], "背包(", EuqBgTbMsg_.size(), ")"));
+    child("euqPanle.nothingListed").setVisible(EuqBgTbMsg_.empty());
+    child("euqPanle.myEquItem").setVisible(curHzbID_ > 0);
     if (listsWorn()) child("euqPanle").setPage("c2", filter() == kAllSlots);
     showSets();
     redrawAll();
-    if (std::exchange(builtFor_, filter()) != filter()) list().setScroll(0);
+    if (std::exchange(curTouchEuqType_, filter()) != filter()) list().setScroll(0);
 }
 
 std::vector<Int> EquipmentShelf::matchingPieces() const {
@@ -112,13 +112,13 @@ void EquipmentShelf::showSets() const {
 // Cells.
 
 void EquipmentShelf::redrawAll() {
-    drawCell(child("euqPanle.myEquItem"), worn_);
-    list().show(listed_.size(),
-                guard([this](Int index, ui::Widget& row) { drawCell(row, listed_[static_cast<std::size_t>(index)]); }));
+    drawCell(child("euqPanle.myEquItem"), curHzbID_);
+    list().show(EuqBgTbMsg_.size(),
+                guard([this](Int index, ui::Widget& row) { drawCell(row, EuqBgTbMsg_[static_cast<std::size_t>(index)]); }));
 }
 
 void EquipmentShelf::redraw(Int equipmentId) {
-    if (equipmentId == worn_) drawCell(child("euqPanle.myEquItem"), worn_);
+    if (equipmentId == curHzbID_) drawCell(child("euqPanle.myEquItem"), curHzbID_);
     if (ui::Widget* row = list().findByData(equipmentId)) drawCell(*row, equipmentId);
 }
 
@@ -126,14 +126,14 @@ void EquipmentShelf::drawCell(ui::Widget& cell, Int equipmentId) {
     const equInfo* piece = app.g_zbMsg->getEuqTbMsg(equipmentId);
     cell.setData(equipmentId);
     app.g_gNodeConTrol->setListItemEqu(cell, equipmentId);
-    cell.setPage("c1", piece && equipmentId == touched_);
+    cell.setPage("c1", piece && equipmentId == curTouchEuqID_);
     cell.setPage("c4", piece && piece->worn());
     onPress(cell, [this, equipmentId] { touch(equipmentId); });
     if (piece) finishCell(cell, *piece);
 }
 
 void EquipmentShelf::touch(Int equipmentId) {
-    redraw(std::exchange(touched_, equipmentId));
+    redraw(std::exchange(curTouchEuqID_, equipmentId));
     redraw(equipmentId);
     // The detail takes its room from the list, and must not push the touched row out of sight.
     const ui::Widget* row = list().findByData(equipmentId);

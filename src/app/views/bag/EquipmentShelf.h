@@ -29,11 +29,11 @@ public:
     /// Lists the pieces that the filter lets through.
     void build();
     /// The filter of the last `build`.
-    std::optional<Int> builtFor() const { return builtFor_; }
-    const std::vector<Int>& listed() const { return listed_; }
+    std::optional<Int> builtFor() const { return curTouchEuqType_; }
+    const std::vector<Int>& listed() const { return EuqBgTbMsg_; }
     /// The piece above the list, and the piece last touched; 0 for none.
-    Int worn() const { return worn_; }
-    Int touched() const { return touched_; }
+    Int worn() const { return curHzbID_; }
+    Int touched() const { return curTouchEuqID_; }
 
     void touch(Int equipmentId);
     /// Hides the detail when the piece has gone.
@@ -60,10 +60,10 @@ private:
     void drawCell(ui::Widget& cell, Int equipmentId);
     void showSets() const;
 
-    std::vector<Int> listed_;
-    std::optional<Int> builtFor_;
-    Int worn_ = 0;
-    Int touched_ = 0;
+    std::vector<Int> EuqBgTbMsg_;
+    std::optional<Int> curTouchEuqType_;
+    Int curHzbID_ = 0;
+    Int curTouchEuqID_ = 0;
 };
 
 }  // namespace lair
