@@ -32,8 +32,8 @@ void inheritEquipment(Call& call, const Request& request) {
 
 void inheritPet(Call& call, const Request& request) {
     const auto changed = inherit(call, request, call.player.pets, &petInfo::Level);
-    call.answer(
-        proto::response_rankInfo{.status = Status::ok, .nType = RankAnswer::petInherited, .tbPetInfo = toWire(changed)});
+    call.answer(proto::response_rankInfo{
+        .status = Status::ok, .nType = RankAnswer::petInherited, .tbPetInfo = toWire(changed)});
 }
 
 }  // namespace

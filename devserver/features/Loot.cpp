@@ -13,9 +13,9 @@
 #include "devserver/rules/DungeonEvents.h"
 #include "devserver/rules/Gifts.h"
 #include "devserver/rules/Makers.h"
+#include "devserver/rules/Salvage.h"
 #include "player/formulas/Dungeon.h"
 #include "public/number/Whole.h"
-#include "devserver/rules/Salvage.h"
 
 namespace lair::devserver {
 namespace {

@@ -113,8 +113,9 @@ void EquipmentShelf::showSets() const {
 
 void EquipmentShelf::redrawAll() {
     drawCell(child("euqPanle.myEquItem"), curHzbID_);
-    list().show(EuqBgTbMsg_.size(),
-                guard([this](Int index, ui::Widget& row) { drawCell(row, EuqBgTbMsg_[static_cast<std::size_t>(index)]); }));
+    list().show(EuqBgTbMsg_.size(), guard([this](Int index, ui::Widget& row) {
+                    drawCell(row, EuqBgTbMsg_[static_cast<std::size_t>(index)]);
+                }));
 }
 
 void EquipmentShelf::redraw(Int equipmentId) {
