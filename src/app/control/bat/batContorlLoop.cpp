@@ -119,7 +119,7 @@ void batContorl::reviewSpeedUp() {
     if (isBossBat_ && !TimeScheduSpeed_) {
         TimeScheduSpeed_ = true;
         setSpeedUp(kBOSSSpeed.in(app.store) == 0 && app.player->floor() > kLastFloorWithoutSpeedUp);
-        if (speeAdd_) app.g_action->ts_vorn_antion("加速开启");
+        if (speeAdd_) app.g_action->ts_vorn_antion("加速开启", {.testIndex = 2});
     } else if (speeAdd_ && !app.g_batTbMsg->getBatInfo(batUnitIndex::leader)->alive()) {
         setSpeedUp(false);
     }

@@ -1,5 +1,7 @@
 #include "app/views/dungeon/RaiderWidgets.h"
 
+#include <cmath>
+
 #include "app/common/_action.h"
 #include "app/common/cfgMsg.h"
 #include "app/common/itemPoolContorl.h"
@@ -21,10 +23,15 @@ constexpr Int kDeadLook = 3;
 enum Bubble : Int { kSilent, kToTheLeft, kToTheRight };
 enum ActionTag { kFadeTag = 1, kSwayTag };
 
-/// Whoever stands lower is in front, and a speaker in front of all. Coarse, since each change sorts the layer.
+/// Whoever stands lower is in front, and a speaker even of the numbers. Coarse, since each change sorts the layer.
 void sortByDepth(ui::Widget& item) {
-    constexpr int kSpeaking = 1000;
+    constexpr int kSpeaking = 4000;
     item.setZOrder(item.page("c2") == kSilent ? static_cast<int>(item.position().y / 16) : kSpeaking);
+}
+
+/// Many a raider does not outlive its fade, and should be seen all the same.
+float mostlyAtOnce(float time) {
+    return 1 - std::pow(1 - time, 12.0F);
 }
 
 void hush(ui::Widget& item) {
@@ -75,7 +82,7 @@ void RaiderWidgets::fadeIn(const batUnitInfo& raider) {
     place(raider);
     ui::Widget& item = of(raider.index);
     item.setOpacity(0);
-    item.runAction(act::fadeTo(kFadeSeconds, 1, scene::ease::out), kFadeTag);
+    item.runAction(act::fadeTo(kFadeSeconds, 1, mostlyAtOnce), kFadeTag);
 }
 
 void RaiderWidgets::move(const batUnitInfo& raider) {

@@ -66,6 +66,7 @@ void batWndContorl::redraw() {
     startBatPanle(app.g_batContorl->isBossBat());
     showSpeedUp(app.g_batContorl->speeAdd());
     setFbMsgPanleMyRole();
+    showMpStatusText(false);
     for (Int slot = 1; slot <= kBattleSlots; ++slot) setFbMsgPanleCW(slot);
     if (app.g_batContorl->isBossBat()) setFbMsgPanleEnemy100();
 

@@ -1,8 +1,11 @@
 #include "app/views/item/FloatingTexts.h"
 
+#include <algorithm>
+
 #include "app/common/Palette.h"
 #include "app/common/itemPoolContorl.h"
 #include "platform/core/Random.h"
+#include "platform/scene/Stage.h"
 #include "public/text/Concat.h"
 
 namespace lair {
@@ -26,6 +29,8 @@ constexpr Look kHeal{"zhiliao", "Component_add", "t0", "+", 10};
 constexpr Look kMana{"addMp", "Component_addMP", "t1", "+", 10};
 constexpr Look kWord{"stausText", "Component_staus", "t0", "", 10};
 constexpr Int kDuelStock = 10;
+/// Keeps a text from running off the screen.
+constexpr float kEdgeRoom = 64;
 
 const Look& lookOf(FloatingNumber kind, bool magic) {
     switch (kind) {
@@ -67,7 +72,7 @@ void FloatingTexts::show(const Look& look, Vec2 at, std::string_view text, std::
     if (!item) return;
     item->setText(concat(look.sign, text));
     g_setTextColor(item->child("title"), colour.value_or(COLOR::WHITE));
-    item->setPosition(at);
+    item->setPosition({std::clamp(at.x, kEdgeRoom, scene::kDesignSize.width - kEdgeRoom), at.y});
     item->transition(look.transition).play([&pools, duel, pool = look.pool, item] {
         duel ? pools.returnItemPoolPk(pool, *item) : pools.returnItemPool(pool, *item);
     });
