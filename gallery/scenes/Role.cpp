@@ -30,6 +30,7 @@ SCENE(role, menuButtonLocked) {
     rig.settings.platform = "android";
     player.logIn(Account::NewPlayer);
     server->act(player.userId(), [](devserver::Call& call) { call.player.roleTbMsg[RoleAttMsg::level] = 12; });
+    player.forgetToasts();
     player.pressText("主城");
     player.pressText("祭坛");
 }
@@ -78,7 +79,9 @@ SCENE(role, skills) {
 }
 
 SCENE(role, talents) {
-    onRoleSheet(player, Account::Veteran, {"btntf", "item3", "btnXl"});
+    onRoleSheet(player, Account::Veteran, {"btntf"});
+    player.pressRow("tfList", 2, "item2");
+    player.press("btnXl");
 }
 
 SCENE(role, talentCatalogue) {
