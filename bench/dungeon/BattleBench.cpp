@@ -6,6 +6,7 @@
 #include "app/common/WndMgr.h"
 #include "app/control/bat/batTbMsg.h"
 #include "support/Backend.h"
+#include "support/DungeonSetups.h"
 #include "support/Rig.h"
 
 using namespace lair;
@@ -17,6 +18,7 @@ int main() {
     test::Rig rig;
     test::Backend backend(rig);
     rig.player().logIn(test::Account::Veteran);
+    test::deployAllPets(rig, backend.server);
     App& app = rig.app();
     app.g_WndMgr->openWnd(wnd::kDungeonChoice);
     if (std::ssize(app.g_batTbMsg->getFbPetMsg()) != kBattleSlots) throw std::logic_error("the veteran lacks pets");
