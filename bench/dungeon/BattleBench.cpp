@@ -23,6 +23,7 @@ int main() {
     app.g_WndMgr->openWnd(wnd::kDungeonChoice);
     if (std::ssize(app.g_batTbMsg->getFbPetMsg()) != kBattleSlots) throw std::logic_error("the veteran lacks pets");
 
+    const Int firstFloor = app.player->floor();
     const double spent = bench::cpuSeconds([&] {
         for (int frame = 0; frame < kSeconds * kFramesPerSecond; ++frame) rig.step(1.0 / kFramesPerSecond);
     });
@@ -30,4 +31,5 @@ int main() {
 
     bench::heading("The dungeon battle behind another window: the veteran with seven pets, 60 frames a second");
     bench::atLeast("Speed against real time", kSeconds / spent, 2000, "x");
+    bench::note("Floors won in that half hour", static_cast<double>(app.player->floor() - firstFloor));
 }

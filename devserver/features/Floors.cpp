@@ -4,10 +4,8 @@
 #include "devserver/Feature.h"
 #include "devserver/rules/Deeds.h"
 #include "devserver/rules/DungeonEvents.h"
-#include "player/formulas/Dungeon.h"
 #include "proto/request_geBatMsg.h"
 #include "proto/response_geBatMsg.h"
-#include "public/number/Whole.h"
 
 namespace lair::devserver {
 namespace {
@@ -64,21 +62,6 @@ void openDungeons(Call& call, const Handled&) {
     }
 }
 
-void seed(Call& call, const Seeding& seeding) {
-    constexpr Numbered<Int, 3> kVeteranFloors{{120, 36, 12}};
-    constexpr Int kWeakestBotFloor = 4;
-    constexpr Int kStrongestBotFloor = 260;
-
-    if (seeding.kind == Seeding::Kind::Veteran) {
-        for (Int dungeon = 1; dungeon <= kVeteranFloors.size(); ++dungeon) {
-            standOn(call.player, dungeon, kVeteranFloors[dungeon]);
-        }
-    } else if (seeding.kind == Seeding::Kind::Bot) {
-        const double floor = std::lerp(kWeakestBotFloor, kStrongestBotFloor, seeding.strength);
-        standOn(call.player, formulas::kMainDungeon, floorToInt(floor));
-    }
-}
-
 }  // namespace
 
 void addFloors(Features& features) {
@@ -87,7 +70,6 @@ void addFloors(Features& features) {
     features.on(BattleRequest::enterDungeon, enter);
     features.ignore<proto::request_geBatMsg>(BattleRequest::roleClosed);
     features.observe(openDungeons);
-    features.observe(seed, Order::First);
 }
 
 }  // namespace lair::devserver

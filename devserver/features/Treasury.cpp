@@ -20,7 +20,6 @@ namespace {
 constexpr Int kMostWavesPerSecond = 20;
 constexpr Int kSecondsPerOfflineKill = 2;
 constexpr Int kLongestPaidAbsence = 12 * 3600;
-constexpr Int kVeteranTreasuryLevel = 30;
 
 struct Reckoning {
     static constexpr const char* kName = "treasury";
@@ -110,10 +109,6 @@ void startReckoning(Call& call, const LoggedIn&) {
     call.state<Reckoning>() = {.reckonedAt = call.now};
 }
 
-void seed(Call& call, const Seeding& seeding) {
-    if (seeding.kind == Seeding::Kind::Veteran) call.player.lists[tbIntegerKEy::baokulev] = {kVeteranTreasuryLevel};
-}
-
 }  // namespace
 
 void addTreasury(Features& features) {
@@ -122,7 +117,6 @@ void addTreasury(Features& features) {
     features.on(BattleRequest::claimTreasury, claim);
     features.on(BattleRequest::raiseTreasury, raiseLevel);
     features.observe(startReckoning);
-    features.observe(seed);
 }
 
 }  // namespace lair::devserver

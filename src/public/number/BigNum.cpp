@@ -97,6 +97,15 @@ private:
 
 namespace {
 
+/// Whether a value is a plain whole number that every limit takes for short. The battles compute mostly with those,
+/// and their texts need not be written out to tell.
+bool isSmall(const BigNum& value) {
+    constexpr double kFirstLarge = 1e7;
+    if (!value.isPlain()) return false;
+    const double number = value.toDouble();
+    return std::abs(number) < kFirstLarge && number == static_cast<int>(number);
+}
+
 bool bothWithin(std::size_t length, const Operand& a, const Operand& b) {
     return a.text.size() <= length && b.text.size() <= length;
 }
@@ -173,12 +182,14 @@ double BigNum::toDouble() const {
 }
 
 BigNum addBigInt(const BigNum& a, const BigNum& b, bool isPoint) {
+    if (isSmall(a) && isSmall(b)) return a.toDouble() + b.toDouble();
     Operand left(a), right(b);
     if (bothWithin(kShortForSums, left, right)) return left.number() + right.number();
     return longSum(left, right, isPoint);
 }
 
 BigNum subBigInt(const BigNum& a, const BigNum& b, bool isPoint, bool isInt) {
+    if (isSmall(a) && isSmall(b)) return a.toDouble() - b.toDouble();
     Operand left(a), right(b);
     if (bothWithin(kShortForSums, left, right)) {
         const double difference = left.number() - right.number();
@@ -201,6 +212,7 @@ BigNum byBigInt(const BigNum& a, const BigNum& b, bool isFloor) {
 }
 
 bool MaxBigInt(const BigNum& a, const BigNum& b) {
+    if (isSmall(a) && isSmall(b)) return a.toDouble() >= b.toDouble();
     Operand left(a), right(b);
     return atLeast(left, right);
 }
@@ -223,6 +235,7 @@ double porBigInt(const BigNum& a, const BigNum& b, bool isPro) {
 }
 
 BigNum floorBigInt(const BigNum& a) {
+    if (isSmall(a)) return a;
     const Operand value(a);
     if (value.text.size() <= kShort) return std::floor(value.number());
     if (value.integer.empty()) return "0";
