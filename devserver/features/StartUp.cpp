@@ -1,7 +1,6 @@
 // Whole sets of records: a player's own after the login, and an opponent's before an island duel.
 
 #include "devserver/Feature.h"
-#include "proto/request_geDaliyMsg.h"
 #include "proto/request_geTujianMsg.h"
 #include "proto/request_getBagMsg.h"
 #include "proto/request_getBaozangMsg.h"
@@ -16,7 +15,6 @@
 #include "proto/request_lyuInfo.h"
 #include "proto/request_newGuide.h"
 #include "proto/request_taskInfo.h"
-#include "proto/response_geDaliyMsg.h"
 #include "proto/response_geTujianMsg.h"
 #include "proto/response_getBagMsg.h"
 #include "proto/response_getBaozangMsg.h"
@@ -127,10 +125,6 @@ void achievements(Call& call, const proto::request_getChengjiuMsg&) {
     call.answer(proto::response_getChengjiuMsg{Status::ok, AchievementAnswer::all, toWire(call.player.achievements)});
 }
 
-void dailyTasks(Call& call, const proto::request_geDaliyMsg&) {
-    call.answer(proto::response_geDaliyMsg{Status::ok, DailyTaskAnswer::all, toWire(call.player.dailyTasks)});
-}
-
 void counters(Call& call, const proto::request_taskInfo&) {
     const proto::taskStatisticsBlob all{toWire(call.player.counters, &proto::taskStatisticsInfo::num)};
     call.answer(
@@ -173,7 +167,6 @@ void addStartUp(Features& features) {
         features.on(code, bag);
     }
     features.on(AchievementRequest::all, achievements);
-    features.on(DailyTaskRequest::all, dailyTasks);
     features.on(kNoCode, counters);
     features.on(SignInRequest::all, signInDays);
     features.on(TreasureRequest::all, treasures);

@@ -23,6 +23,7 @@ enum class Deed {
     knowledgeCollected,
     petCaught,
     runeGained,
+    taskClaimed = 100,  ///< only for achievements, so it has no row
 };
 
 /// Raised for every deed that is recorded.

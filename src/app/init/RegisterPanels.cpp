@@ -4,6 +4,11 @@
 #include "app/views/bag/goodsDecItem.h"
 #include "app/views/dungeon/Component1Baoku.h"
 #include "app/views/dungeon/ComponentFb.h"
+#include "app/views/wndPanle/rewards/Component7Day.h"
+#include "app/views/wndPanle/rewards/ComponentBaozang.h"
+#include "app/views/wndPanle/rewards/ComponentCJpanle.h"
+#include "app/views/wndPanle/rewards/ComponentLilian.h"
+#include "app/views/wndPanle/rewards/ComponentShop.h"
 #include "app/views/wndPanle/role/ComponentAttDec.h"
 #include "app/views/wndPanle/role/Componentchongzhu.h"
 #include "app/views/wndPanle/role/LvUpPanle.h"
@@ -14,6 +19,11 @@ namespace lair {
 
 /// The sub-panel table.
 void ApplicationLayer::registerPanels() {
+    app.g_panleMgr->add<Component7Day>(app);
+    app.g_panleMgr->add<ComponentBaozang>(app);
+    app.g_panleMgr->add<ComponentCJpanle>(app);
+    app.g_panleMgr->add<ComponentLilian>(app);
+    app.g_panleMgr->add<ComponentShop>(app);
     app.g_panleMgr->add<LvUpPanle>(app);
     app.g_panleMgr->add<jinhuaPanle>(app);
     app.g_panleMgr->add<zhuanshengPanle>(app);

@@ -1,6 +1,7 @@
 #include "app/serverContorl/AchievementAnswers.h"
 
 #include "app/gData/tbMsg/dalitInfoMsg.h"
+#include "app/views/wndPanle/rewards/ComponentCJpanle.h"
 #include "proto/response_getChengjiuMsg.h"
 
 namespace lair {
@@ -18,7 +19,10 @@ void AchievementAnswers::response_getChengjiuMsg(const proto::response_getChengj
 }
 
 void AchievementAnswers::chapterClaimed() {
-    if (app.g_panleMgr->getPannelwd("ComponentCJpanle")) toast("领取奖励");
+    auto* chapter = panel<ComponentCJpanle>();
+    if (!chapter) return;
+    chapter->openWnd();
+    toast("领取奖励");
 }
 
 void AchievementAnswers::progressed(const proto::response_getChengjiuMsg& answer) {

@@ -1,6 +1,7 @@
 #include "app/serverContorl/ShopAnswers.h"
 
 #include "app/gData/tbMsg/ShopMsg.h"
+#include "app/views/wndPanle/rewards/ComponentShop.h"
 #include "proto/response_getShopMsg.h"
 
 namespace lair {
@@ -19,16 +20,18 @@ void ShopAnswers::response_getShopMsg(const proto::response_getShopMsg& answer) 
 
 void ShopAnswers::replaceAll(const proto::response_getShopMsg& answer) {
     app.g_ShopMsg->setShopTbMsgAll(answer.shopInfo);
+    if (auto* shop = panel<ComponentShop>()) shop->restock();
 }
 
 void ShopAnswers::bought(const proto::response_getShopMsg& answer) {
     for (const auto& [id, row] : fromWire(answer.shopInfo)) app.g_ShopMsg->setShopTbMsg(row);
+    if (auto* shop = panel<ComponentShop>()) shop->setListItem(lastId(answer.shopInfo));
     toast("购买物品");
 }
 
 void ShopAnswers::refreshed(const proto::response_getShopMsg& answer) {
     replaceAll(answer);
-    if (app.g_panleMgr->getPannelwd("ComponentShop")) toast("重置物品");
+    if (panel<ComponentShop>()) toast("重置物品");
 }
 
 }  // namespace lair

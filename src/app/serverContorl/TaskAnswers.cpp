@@ -3,6 +3,7 @@
 #include "app/control/gNodeConTrol.h"
 #include "app/control/taskConTrol.h"
 #include "app/gData/tbMsg/dalitInfoMsg.h"
+#include "app/views/wndPanle/rewards/ComponentLilian.h"
 #include "proto/response_geDaliyMsg.h"
 #include "proto/response_taskInfo.h"
 #include "proto/response_taskReward.h"
@@ -35,10 +36,12 @@ void TaskAnswers::response_geDaliyMsg(const proto::response_geDaliyMsg& answer) 
 
 void TaskAnswers::replaceAll(const proto::response_geDaliyMsg& answer) {
     app.g_dalitInfoMsg->setdalitInfoTbMsgAll(answer.daliyInfo);
+    if (auto* tasks = panel<ComponentLilian>()) tasks->setList();
 }
 
 void TaskAnswers::taskChanged(const proto::response_geDaliyMsg& answer) {
     for (const auto& [id, task] : fromWire(answer.daliyInfo)) app.g_dalitInfoMsg->setdalitInfoTbMsg(task);
+    if (auto* tasks = panel<ComponentLilian>()) tasks->reloadListItem(lastId(answer.daliyInfo));
 }
 
 void TaskAnswers::progressed(const proto::response_geDaliyMsg& answer) {

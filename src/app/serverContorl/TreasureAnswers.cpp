@@ -2,6 +2,7 @@
 
 #include "app/gData/tbMsg/baozangInfoMsg.h"
 #include "app/gData/tbMsg/congzhuInfoMsg.h"
+#include "app/views/wndPanle/rewards/ComponentBaozang.h"
 #include "app/views/wndPanle/role/Componentchongzhu.h"
 #include "proto/response_getBaozangMsg.h"
 
@@ -24,12 +25,14 @@ void TreasureAnswers::response_getBaozangMsg(const proto::response_getBaozangMsg
 
 void TreasureAnswers::doubled(const proto::response_getBaozangMsg& answer) {
     store(answer);
+    if (auto* treasures = panel<ComponentBaozang>()) treasures->openWnd();
     toast("双倍宝藏");
 }
 
 void TreasureAnswers::collected(const proto::response_getBaozangMsg& answer) {
     store(answer);
     toast("探索完毕");
+    if (auto* treasures = panel<ComponentBaozang>()) treasures->openWnd(true);
 }
 
 void TreasureAnswers::offersArrived(const proto::response_getBaozangMsg& answer) {

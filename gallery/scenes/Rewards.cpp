@@ -1,0 +1,62 @@
+#include "devserver/core/Call.h"
+#include "gallery/Scene.h"
+
+namespace lair {
+namespace {
+
+void openAsVeteran(test::ScriptedPlayer& player, std::string_view group, std::string_view button) {
+    player.logIn(test::Account::Veteran);
+    player.press("btn1");
+    player.pressRowWithText("topbtnList", group);
+    player.pressRowWithText("topbtnList2", button);
+    player.wait(0.3);
+}
+
+SCENE(rewards, signIn) {
+    openAsVeteran(player, "福利", "签到");
+}
+
+SCENE(rewards, treasures) {
+    openAsVeteran(player, "福利", "宝藏");
+    player.wait(70, 1);
+}
+
+SCENE(rewards, treasureFound) {
+    openAsVeteran(player, "福利", "宝藏");
+    player.press("btnShuang");
+    player.wait(180, 1);
+}
+
+SCENE(rewards, treasuresCollected) {
+    server->act(devserver::kVeteranId, [](devserver::Call& call) {
+        for (auto& [id, treasure] : call.player.treasures) treasure.status = treasureInfo::kCollected;
+        call.account.day = call.today();
+    });
+    openAsVeteran(player, "福利", "宝藏");
+}
+
+SCENE(rewards, achievements) {
+    openAsVeteran(player, "日常", "成就");
+}
+
+SCENE(rewards, nextChapter) {
+    openAsVeteran(player, "日常", "成就");
+    player.press("ComponentCJpanle.btnMain3");
+    player.wait(5);
+}
+
+SCENE(rewards, dailyTasks) {
+    openAsVeteran(player, "日常", "每日任务");
+    player.pressRow("lilianList", Int{1}, "btnMain3");
+    player.wait(5);
+}
+
+SCENE(rewards, shop) {
+    openAsVeteran(player, "商城", "商店");
+    player.press("btnBuy");
+    player.pressRow("shopList", Int{2});
+    player.wait(5);
+}
+
+}  // namespace
+}  // namespace lair
