@@ -20,7 +20,6 @@ namespace {
 using namespace g_TaskStatisticsType;
 
 constexpr Int kTasksPerDay = 8;
-constexpr Int kFinishedByVeteran = 2;
 
 struct Deal {
     static constexpr const char* kName = "dailyTasks";
@@ -120,12 +119,13 @@ void dealAnew(Call& call, const NewDay&) {
     send(call, DailyTaskAnswer::all, call.player.dailyTasks);
 }
 
+/// The veteran has finished every third task and is halfway through the others.
 void seed(Call& call, const Seeding& seeding) {
     if (seeding.kind != Seeding::Kind::Veteran) return;
     deal(call);
     for (auto& [id, task] : call.player.dailyTasks) {
         const Int target = formulas::taskTarget(task);
-        task.count = std::max(task.count, id <= kFinishedByVeteran ? target : target / 2);
+        task.count = std::max(task.count, id % 3 == 1 ? target : target / 2);
     }
 }
 

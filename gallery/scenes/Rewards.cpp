@@ -9,7 +9,7 @@ void openAsVeteran(test::ScriptedPlayer& player, std::string_view group, std::st
     player.press("btn1");
     player.pressRowWithText("topbtnList", group);
     player.pressRowWithText("topbtnList2", button);
-    player.wait(0.3);
+    player.wait(3);
 }
 
 SCENE(rewards, signIn) {
@@ -25,6 +25,7 @@ SCENE(rewards, treasureFound) {
     openAsVeteran(player, "福利", "宝藏");
     player.press("btnShuang");
     player.wait(180, 1);
+    player.forgetToasts();
 }
 
 SCENE(rewards, treasuresCollected) {
