@@ -6,6 +6,25 @@ namespace lair::ui {
 
 namespace {
 
+Color tinted(Color color, Color tint) {
+    const auto scaled = [](int channel, int by) { return static_cast<std::uint8_t>(channel * by / 255); };
+    return {scaled(color.r, tint.r), scaled(color.g, tint.g), scaled(color.b, tint.b), color.a};
+}
+
+int brightness(Color color) {
+    return (color.r * 30 + color.g * 59 + color.b * 11) / 100;
+}
+
+/// Text in a dark outline stands on a dark ground, where deep purples and reds are hard to read: they are lightened.
+Color legible(Color ink, std::optional<Color> outline) {
+    constexpr int kDarkOutline = 64;
+    constexpr int kLeastBrightness = 128;
+    const int lacking = kLeastBrightness - brightness(ink);
+    if (!outline || brightness(*outline) > kDarkOutline || lacking <= 0) return ink;
+    const auto lifted = [&](int channel) { return static_cast<std::uint8_t>(std::min(255, channel + lacking)); };
+    return {lifted(ink.r), lifted(ink.g), lifted(ink.b), ink.a};
+}
+
 std::string expanded(std::string_view pattern, const std::map<std::string, std::string, std::less<>>& variables) {
     std::string text;
     while (true) {
@@ -93,14 +112,16 @@ void Label::draw(render::Canvas& canvas, const render::Paint& paint) const {
     if (text_.empty()) return;
     const TextLayout& layout = layoutFor(constraint().inside(flow().padding));
     const Rect area = contentArea();
+    render::Paint untinted = paint;
+    untinted.tint = {.a = paint.tint.a};
     float y = area.y + aligned(style_.verticalAlign, area.height - layout.size.height);
     for (const TextLayout::Line& line : layout.lines) {
         const float left = area.x + aligned(style_.align, area.width - line.width);
         for (const TextLayout::Run& run : line.runs) {
             if (run.picture) canvas.picture(paint, *run.picture, {left + run.x, y, layout.font.size, layout.font.size});
             if (run.text.empty()) continue;
-            canvas.text(paint, run.text, {left + run.x, y}, layout.font, run.color.value_or(style_.color),
-                        style_.outline);
+            const Color ink = legible(tinted(run.color.value_or(style_.color), paint.tint), style_.outline);
+            canvas.text(untinted, run.text, {left + run.x, y}, layout.font, ink, style_.outline);
         }
         y += layout.lineHeight + style_.lineGap;
     }

@@ -125,9 +125,11 @@ Insets insets(std::string_view text) {
 }
 
 std::string text(std::string_view text) {
-    std::string result(text);
-    for (std::size_t at = 0; (at = result.find("\\n", at)) != result.npos;) result.replace(at, 2, "\n");
-    return result;
+    std::string result;
+    for (std::size_t at; (at = text.find("\\n")) != text.npos; text.remove_prefix(at + 2)) {
+        result.append(text.substr(0, at)).push_back('\n');
+    }
+    return result.append(text);
 }
 
 std::string substitute(std::string_view text, Turn turn) {
