@@ -3,6 +3,7 @@
 // The records that the stores keep, one struct for each record of the same name in the message schemas. A field that
 // the server leaves out keeps the value given here, so no reader has to ask whether it came.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -199,6 +200,10 @@ enum class IslandKind { pets = 1, equipment = 2, skipTickets = 3, vouchers = 4 }
 /// One island.
 struct islandInfo {
     static constexpr Int kIdsPerKind = 100'000;
+    static constexpr Int kMostAttached = 5;
+    static constexpr Int kResting = 1;  ///< a `resStatus`: nobody can grab it or attach
+    static constexpr Int kRich = 1;     ///< a `status`; anything but these two looks barren
+    static constexpr Int kWorked = 2;
 
     Int id = 0;
     Int cfgID = 0;   ///< row of `daoyu_D`
@@ -213,6 +218,9 @@ struct islandInfo {
 
     IslandKind kind() const { return static_cast<IslandKind>(id / kIdsPerKind); }
     bool occupied() const { return userID > 0; }
+    bool resting() const { return resStatus == kResting; }
+    bool hasAttached(Int user) const { return std::ranges::find(tbYifu, user) != tbYifu.end(); }
+    bool houses(Int user) const { return userID == user || hasAttached(user); }
 };
 
 /// One attack on the player's island.

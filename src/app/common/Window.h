@@ -25,6 +25,8 @@ protected:
     virtual void initWnd() {}
     /// Runs when the window closes itself, but not when another replaces it.
     virtual void closeWnd() {}
+    /// Runs when the window is discarded, whether it was closed or replaced.
+    virtual void onDiscarded() {}
 
 private:
     friend class WndMgr;

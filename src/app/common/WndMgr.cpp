@@ -215,6 +215,7 @@ void WndMgr::popWnd(std::string_view wndId) {
 
 void WndMgr::destroy(std::string_view wndId) {
     const std::shared_ptr<Window> window = std::move(windows_.extract(wndId).mapped());
+    window->onDiscarded();
     window->endLifetime();
     window->rootLayout().removeFromParent();
     app.hooks->delRegisterAttLisener(wndId);

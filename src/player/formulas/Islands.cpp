@@ -27,6 +27,10 @@ IslandYield limitedYield(const Player& player, IslandKind kind, Int dailyLimit, 
 
 }  // namespace
 
+Int islandCapacity(const cfg::Tables& tables, const islandInfo& island) {
+    return tables.rowOrBlank<cfg::daoyu_D>(island.cfgID).resMaxTime * island.resMaxTimeRation / 100;
+}
+
 IslandYield islandYield(const Subject& who, const islandInfo& island, Int seconds) {
     const Int stay = std::clamp<Int>(seconds, 0, kLongestStay);
     switch (const IslandKind kind = island.kind()) {

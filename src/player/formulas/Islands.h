@@ -6,6 +6,9 @@
 
 namespace lair::formulas {
 
+/// The seconds of yield that an island holds when it is full.
+Int islandCapacity(const cfg::Tables& tables, const islandInfo& island);
+
 /// What an island gives for a stay, of which one day counts at most.
 struct IslandYield {
     Int materials = 0;

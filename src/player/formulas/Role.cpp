@@ -109,4 +109,11 @@ RoleTitle roleTitle(const cfg::Tables& tables, Int roleId, Int evolution) {
     return title;
 }
 
+RoleTitle getBossName(const cfg::Tables& tables, Int roleId, Int evolution) {
+    RoleTitle title = roleTitle(tables, roleId, evolution);
+    title.name = "【" + tables.rowOrBlank<cfg::role_D>(roleId).name + "】";
+    if (evolution > 0) title.name.insert(0, tables.rowOrBlank<cfg::roleJinJieLev_D>(evolution).name);
+    return title;
+}
+
 }  // namespace lair::formulas

@@ -37,5 +37,7 @@ struct RoleTitle {
     Int quality = 0;
 };
 RoleTitle roleTitle(const cfg::Tables& tables, Int roleId, Int evolution);
+/// The same with the role's name in 【】, as players see each other.
+RoleTitle getBossName(const cfg::Tables& tables, Int roleId, Int evolution);
 
 }  // namespace lair::formulas

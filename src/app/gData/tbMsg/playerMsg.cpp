@@ -15,6 +15,7 @@
 namespace lair {
 
 void playerMsg::sendGetUserIDMsg(Int userId, Int islandId) {
+    if (app.g_WndMgr->getWnd(wnd::kDuel)) return;
     toUserID_ = userId;
     dyID_ = islandId;
     fetch_ = Fetch::asked;

@@ -15,7 +15,7 @@ class playerMsg {
 public:
     explicit playerMsg(const Records& context) : app(context) {}
 
-    /// A fetch that is still under way is given up.
+    /// A fetch that is still under way is given up. While a duel is on show, nothing is fetched.
     void sendGetUserIDMsg(Int userId, Int islandId);
 
     // The answers, in the order in which they come. Those that no fetch waits for are dropped.
