@@ -104,7 +104,8 @@ bool payYield(Call& call, const islandInfo& island, Int seconds, Int percent) {
     const Int materials = full.materials * percent / 100;
     const Int fragments = full.redFragments * percent / 100;
     const Int prizes = full.prizes * percent / 100;
-    if (materials > 0) give(call, island.kind() == IslandKind::pets ? GoodsId::beastFruit : GoodsId::blackIron, materials);
+    if (materials > 0)
+        give(call, island.kind() == IslandKind::pets ? GoodsId::beastFruit : GoodsId::blackIron, materials);
     if (fragments > 0) give(call, GoodsId::redFragment, fragments);
     if (prizes > 0) givePrizes(call, island.kind(), prizes);
     return materials > 0 || fragments > 0 || prizes > 0;

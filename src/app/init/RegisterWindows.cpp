@@ -3,8 +3,11 @@
 #include "app/views/a_mainSence.h"
 #include "app/views/bag/B_Bag.h"
 #include "app/views/bag/C_EquContorl.h"
+#include "app/views/duel/B_FbBatPk.h"
 #include "app/views/dungeon/B_FbBat.h"
 #include "app/views/dungeon/ComponentFubenPanle.h"
+#include "app/views/islands/B_Daoyu.h"
+#include "app/views/islands/rankPanle.h"
 #include "app/views/role/B_Role.h"
 #include "app/views/role/SkillPanle.h"
 #include "app/views/role/tuanfuPanle.h"
@@ -24,6 +27,9 @@ void ApplicationLayer::registerWindows() {
     // One line a window: `app.g_WndMgr->add<B_Pet>(app);`
     app.g_WndMgr->add<B_FbBat>(app);
     app.g_WndMgr->add<ComponentFubenPanle>(app);
+    app.g_WndMgr->add<rankPanle>(app);
+    app.g_WndMgr->add<B_Daoyu>(app);
+    app.g_WndMgr->add<B_FbBatPk>(app);
     app.g_WndMgr->add<B_Bag>(app);
     app.g_WndMgr->add<C_EquContorl>(app);
 }

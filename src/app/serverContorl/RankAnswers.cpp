@@ -4,6 +4,7 @@
 #include "app/gData/tbMsg/rankMsg.h"
 #include "app/gData/tbMsg/zbMsg.h"
 #include "app/views/bag/Componenttoushi.h"
+#include "app/views/islands/rankPanle.h"
 #include "proto/response_rankInfo.h"
 
 namespace lair {
@@ -15,7 +16,7 @@ RankAnswers::RankAnswers(App& context) : Answers(context) {
 void RankAnswers::response_rankInfo(const proto::response_rankInfo& answer) {
     switch (answer.nType.value_or(kNoCode)) {
         case RankAnswer::list: return listArrived(answer);
-        case RankAnswer::ownRank: return storePlayers(answer);
+        case RankAnswer::ownRank: return ownRankArrived(answer);
         case RankAnswer::equipmentInherited: return equipmentInherited(answer);
         case RankAnswer::petInherited: return petInherited(answer);
     }
@@ -24,6 +25,12 @@ void RankAnswers::response_rankInfo(const proto::response_rankInfo& answer) {
 void RankAnswers::listArrived(const proto::response_rankInfo& answer) {
     for (const auto& [position, userId] : fromWire(answer.tbRank)) app.g_rankMsg->setRankMsg(position, userId);
     storePlayers(answer);
+    if (auto* ranks = window<rankPanle>()) ranks->setList();
+}
+
+void RankAnswers::ownRankArrived(const proto::response_rankInfo& answer) {
+    storePlayers(answer);
+    if (auto* ranks = window<rankPanle>()) ranks->setMyItem();
 }
 
 void RankAnswers::equipmentInherited(const proto::response_rankInfo& answer) {

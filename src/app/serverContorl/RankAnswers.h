@@ -14,6 +14,7 @@ private:
     void response_rankInfo(const proto::response_rankInfo& answer);
 
     void listArrived(const proto::response_rankInfo& answer);
+    void ownRankArrived(const proto::response_rankInfo& answer);
     void equipmentInherited(const proto::response_rankInfo& answer);
     void petInherited(const proto::response_rankInfo& answer);
     void storePlayers(const proto::response_rankInfo& answer);

@@ -102,7 +102,8 @@ Int B_Daoyu::userId() const {
 /// For how long the occupant has been gathering.
 Int B_Daoyu::mathZLTime(const islandInfo& island) const {
     if (island.nTime == 0) return 0;
-    return std::max<Int>(std::min(app.clock.seconds() - island.nTime, formulas::islandCapacity(*app.g_cfgMsg, island)), 0);
+    return std::max<Int>(std::min(app.clock.seconds() - island.nTime, formulas::islandCapacity(*app.g_cfgMsg, island)),
+                         0);
 }
 
 // Tabs.
@@ -148,10 +149,10 @@ void B_Daoyu::setDaoyuItemOne(Int islandId) {
     if (place == tbDYmsg_.end() || !island) return;
     ui::Widget& slot = child("dyItem", place - tbDYmsg_.begin() + 1);
 
-    const Holding holding = island->resting()           ? Holding::resting
-                            : !island->occupied()       ? Holding::unclaimed
+    const Holding holding = island->resting()          ? Holding::resting
+                            : !island->occupied()      ? Holding::unclaimed
                             : island->houses(userId()) ? Holding::own
-                                                        : Holding::others;
+                                                       : Holding::others;
     showName(slot.child("title"), app.g_cfgMsg->rowOrBlank<cfg::daoyu_D>(island->cfgID));
     slot.setPage("c1", island->status == islandInfo::kRich ? 0 : island->status == islandInfo::kWorked ? 1 : 2);
     slot.setPage("c2", holding);
@@ -205,7 +206,8 @@ void B_Daoyu::settxextBagNum() {
 }
 
 void B_Daoyu::showAnima() {
-    auto* burst = app.g_gArmature->showArmature("FuncShowExplode", child("dyItem", cutTouchIndex_), {.position = {110, 120}});
+    auto* burst =
+        app.g_gArmature->showArmature("FuncShowExplode", child("dyItem", cutTouchIndex_), {.position = {110, 120}});
     if (burst) burst->setScale(2);
 }
 
@@ -239,8 +241,8 @@ void B_Daoyu::moveTo(const islandInfo& island, Int request, std::string question
 
 void B_Daoyu::refillGrabs() {
     if (app.player->dailyCount(g_TaskStatisticsType::DaoyuGetAdsNum) >= 1) return toast("进日已使用过");
-    app.ads->setADSFunc(g_tbAdsReward::QianDuoNum, guard([this] { settxextBagNum(); }));
-    app.ads->g_API_playAds(g_tbAdsReward::QianDuoNum);
+    app.rewardedAds->setADSFunc(g_tbAdsReward::QianDuoNum, guard([this] { settxextBagNum(); }));
+    app.rewardedAds->g_API_playAds(g_tbAdsReward::QianDuoNum);
 }
 
 // The records.

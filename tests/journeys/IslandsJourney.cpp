@@ -1,0 +1,238 @@
+// Area: duel
+
+#include "app/common/WndMgr.h"
+#include "app/control/bat/batContorl.h"
+#include "app/control/batPk/batContorlPK.h"
+#include "app/control/batPk/batMathPK.h"
+#include "app/control/batPk/batRoleSkillContorlPK.h"
+#include "app/control/batPk/batTbMsgPK.h"
+#include "app/gData/tbMsg/daoyuMsg.h"
+#include "app/gData/tbMsg/playerMsg.h"
+#include "app/msg/svSendMsgControl.h"
+#include "devserver/rules/Sea.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/ui/List.h"
+#include "proto/request_daoyuInfo.h"
+#include "proto/request_rankInfo.h"
+#include "support/Journey.h"
+
+namespace lair::test {
+namespace {
+
+using ::testing::StartsWith;
+
+// On each tab the weakest bots hold slot 1 and the strongest slot 8. Slot 2 is free.
+constexpr Int kWeakIsland = 100001;
+constexpr Int kFreeIsland = 100002;
+
+class IslandsJourney : public Journey {
+protected:
+    void openIslands(Account account = Account::Veteran) {
+        rig.store().setInteger("daoyuHelp", 1);
+        player.logIn(account);
+        app().g_WndMgr->touchMainBtn2(Tab::islands);
+        player.waitUntil([&] { return player.sees("dyItem1"); });
+    }
+    void grab(std::string_view slot) {
+        player.press(slot);
+        player.press("btnQD");
+    }
+    bool inDuel() { return app().g_WndMgr->getWnd(wnd::kDuel) != nullptr; }
+    void awaitDuel() {
+        player.waitUntil([&] { return inDuel(); });
+    }
+    void watchToTheEnd() {
+        for (int seconds = 0; inDuel() && seconds < 1200; ++seconds) player.wait(1, 0.25);
+        ASSERT_FALSE(inDuel()) << "Still fighting in turn " << app().g_batContorlPK->turn();
+    }
+    batUnitInfo& unit(Int id) { return *app().g_batTbMsgPK->getBatInfo(id); }
+    Int ownIsland() { return app().player->value(otherDBMsgID::daoyukey); }
+    Int resultsSent() {
+        return std::ranges::count(rig.sockets().sent<proto::request_daoyuInfo>(), IslandRequest::duelResult,
+                                  &proto::request_daoyuInfo::nType);
+    }
+};
+
+TEST_F(IslandsJourney, BeatsAWeakOccupantAndCollects) {
+    openIslands();
+    grab("dyItem1");
+    awaitDuel();
+    EXPECT_EQ(app().g_batContorl->status(), gameStatus::stop);
+    watchToTheEnd();
+    EXPECT_TRUE(player.sawToast("你获得了胜利"));
+    EXPECT_TRUE(player.sawToast("成功抢夺,成为岛主"));
+    EXPECT_EQ(ownIsland(), kWeakIsland);
+    EXPECT_EQ(player.text("txextBagNum"), "抢夺：1/10");
+    EXPECT_THAT(player.text("myDaoTime"), StartsWith("占领中："));
+    EXPECT_TRUE(player.canPress("btn3"));
+
+    rig.clock().advance(3600);
+    player.wait(1.1);
+    EXPECT_EQ(player.text("n182"), "材料1440|红色碎片4|宠物2");
+    player.press("btnQD");
+    player.wait(0.3);
+    EXPECT_EQ(player.text("n182"), "材料0|红色碎片0|宠物0");
+}
+
+TEST_F(IslandsJourney, LosesToAStrongOccupant) {
+    openIslands(Account::NewPlayer);
+    app().g_svSendMsgControl->request_daoyuInfo(IslandRequest::grab, 100008);
+    awaitDuel();
+    watchToTheEnd();
+    EXPECT_TRUE(player.sawToast("战斗失败"));
+    EXPECT_EQ(ownIsland(), 0);
+    EXPECT_EQ(resultsSent(), 1);
+}
+
+TEST_F(IslandsJourney, QuittingSendsNothingAndTheNextDuelStartsAfresh) {
+    openIslands();
+    grab("dyItem8");
+    awaitDuel();
+    const BigNum fullHealth = unit(duel::kOwnRole).hp;
+    player.wait(2);
+    unit(duel::kOwnRole).coolTimeSkill[RoleSkillId::flurry] = 1;
+    player.press("closeBtnD");
+    player.pressText("确定");
+    EXPECT_FALSE(inDuel());
+    EXPECT_EQ(app().g_batContorl->status(), gameStatus::batIng);
+    player.wait(3);
+    EXPECT_EQ(resultsSent(), 0);
+
+    grab("dyItem8");
+    awaitDuel();
+    EXPECT_EQ(player.text("textReeturn"), "战斗回合：1");
+    EXPECT_EQ(unit(duel::kOwnRole).hp, fullHealth);
+    for (const auto& [id, each] : app().g_batTbMsgPK->getBatRoleMsg()) {
+        EXPECT_TRUE(each.alive() && each.count == 0 && each.bufMsg.empty() && each.coolTimeSkill.empty()) << id;
+    }
+
+    app().g_WndMgr->openWnd(wnd::kBag);
+    EXPECT_EQ(app().g_batContorl->status(), gameStatus::batIng) << "A duel that is replaced also lets go";
+}
+
+TEST_F(IslandsJourney, AStunCostsOneActionAndAFellowPetRevives) {
+    openIslands();
+    grab("dyItem8");
+    awaitDuel();
+    for (auto& [id, each] : app().g_batTbMsgPK->getBatRoleMsg()) each.hp = each.maxHp = 1e13;
+    batUnitInfo& first = unit(duel::petOf(duel::Side::own, 1));
+    batUnitInfo& healer = unit(duel::petOf(duel::Side::own, 2));
+    first.speed = 1e9;
+    app().g_batRoleSkillContorlPK->toBojBuf(first.index, EffectId::stun, 0, 1, duel::kOpponentRole);
+    EXPECT_EQ(player.get("petItem11").child<ui::List>("bufList").count(), 1);
+    player.wait(0.25);
+    EXPECT_EQ(player.get("petItem11").page("c2"), 1) << "It has had its action, without a dash";
+    EXPECT_FALSE(first.stunned());
+
+    healer.pet.skillMsg = {petSkillId(PetSkillKind::revive, 1)};
+    for (int deaths = 0; deaths < 200 && !player.sawToast("复活"); ++deaths) {
+        healer.coolTimeSkill[PetSkillKind::revive] = -3;
+        app().g_batContorlPK->hurtContorl(first.index, 2e13);
+    }
+    EXPECT_TRUE(first.alive());
+    EXPECT_EQ(player.get("petItem11").page("c1"), 0);
+}
+
+TEST_F(IslandsJourney, ThePlayerWinsWhenEverybodyFalls) {
+    openIslands();
+    grab("dyItem1");
+    awaitDuel();
+    for (auto& [id, each] : app().g_batTbMsgPK->getBatRoleMsg()) each.status = ROLESTATUSS::death;
+    watchToTheEnd();
+    EXPECT_EQ(ownIsland(), kWeakIsland);
+}
+
+TEST_F(IslandsJourney, TheVeteransDuelWithEveryBotEnds) {
+    openIslands();
+    for (Int bot = 0; bot < devserver::kBotCount; ++bot) {
+        SCOPED_TRACE(bot);
+        server->act(devserver::kFirstBotId + bot,
+                    [](devserver::Call& call) { devserver::occupy(call, devserver::islandAt(call, kFreeIsland)); });
+        server->act(player.userId(), [](devserver::Call& call) { call.player.counters.clear(); });
+        app().g_svSendMsgControl->request_daoyuInfo(IslandRequest::all);
+        app().g_svSendMsgControl->request_daoyuInfo(IslandRequest::grab, kFreeIsland);
+        awaitDuel();
+        ASSERT_NO_FATAL_FAILURE(watchToTheEnd());
+        EXPECT_EQ(resultsSent(), bot + 1);
+    }
+}
+
+TEST_F(IslandsJourney, AttachesAndRefillsTheGrabsOnceADay) {
+    openIslands();
+    grab("dyItem2");
+    player.waitUntil([&] { return ownIsland() == kFreeIsland; });
+    player.press("dyItem3");
+    player.press("btnYF");
+    player.pressText("更换");
+    player.wait(0.3);
+    EXPECT_TRUE(player.sawToast("成功依附岛主"));
+    EXPECT_EQ(player.text("dyItem3.textYifu"), "依附：1/5");
+    EXPECT_THAT(player.text("myDaoTime"), StartsWith("依附中："));
+    EXPECT_FALSE(app().g_daoyuMsg->getTbDaoyuMsg(kFreeIsland)->occupied());
+
+    player.press("btnAdd");
+    player.pressText("确定");
+    player.waitUntil([&] { return player.text("txextBagNum") == "抢夺：0/10"; }, 15);
+    player.press("btnAdd");
+    player.pressText("确定");
+    EXPECT_TRUE(player.sawToast("进日已使用过"));
+}
+
+TEST_F(IslandsJourney, ALostIslandIsReportedAndKeepsItsYield) {
+    openIslands();
+    grab("dyItem2");
+    player.waitUntil([&] { return ownIsland() == kFreeIsland; });
+    player.press("topbtnList2.item5");
+    player.wait(0.3);
+    EXPECT_TRUE(player.seesText("25分钟前"));
+    rig.clock().advance(200);
+
+    BarePlayer rival(server.door());
+    rival.logIn("rival");
+    const proto::request_daoyuInfo victory{IslandRequest::duelResult, kFreeIsland, 1};
+    rival.ask(victory);
+    EXPECT_EQ(rival.refusal(), "没有进行中的抢夺");
+    rival.ask(proto::request_daoyuInfo{IslandRequest::grab, kFreeIsland});
+    rival.ask(victory);
+    player.wait(0.3);
+    EXPECT_TRUE(player.sawToast("你的岛屿被玩家抢夺"));
+    EXPECT_EQ(player.rowAt("mylist", 0).child("titleTime").text(), "刚刚");
+
+    player.press("btn4");
+    EXPECT_EQ(player.get("topbtnList2.item1").page("c1"), 1);
+    EXPECT_EQ(player.text("n195"), "材料100|红色碎片0|宠物0");
+    player.press("btnQD2");
+    player.wait(0.3);
+    EXPECT_FALSE(player.sees("btnQD2"));
+    EXPECT_EQ(ownIsland(), 0);
+}
+
+TEST_F(IslandsJourney, TheRankListIsFetchedOnceWithinItsLimit) {
+    player.logIn(Account::Veteran);
+    for (int opening = 0; opening < 2; ++opening) {
+        player.press("btnRank");
+        player.wait(0.3);
+        EXPECT_EQ(player.get("rankList").as<ui::List>().count(), 20);
+        EXPECT_EQ(player.text("myItem.textName"), server->findAccount("veteran")->nickname);
+        player.press("closeBtn");
+    }
+    EXPECT_EQ(rig.sockets().sent<proto::request_rankInfo>().size(), 2U);
+}
+
+TEST(DuelDamage, FollowsTheDefendersArmour) {
+    struct Case {
+        Int attack, defence, physical, magic;
+    };
+    for (const auto [attack, defence, physical, magic] :
+         {Case{50, 100, 90, 5}, {100, 100, 90, 10}, {200, 100, 100, 110}, {9, 100, 90, 0}, {0, 1, 1, 0}}) {
+        batUnitInfo attacker;
+        batUnitInfo defender;
+        attacker.dpsWl = attack;
+        defender.defWL = defender.defMf = defence;
+        EXPECT_EQ(batMathPK::mathHurtWl(attacker, defender).toDouble(), physical) << attack;
+        EXPECT_EQ(batMathPK::mathHurtMF(attacker, defender, attack).toDouble(), magic) << attack;
+    }
+}
+
+}  // namespace
+}  // namespace lair::test
