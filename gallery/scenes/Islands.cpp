@@ -1,6 +1,8 @@
 #include "gallery/Scene.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/KeyValueStore.h"
+#include "proto/request_daoyuInfo.h"
+#include "public/define/RequestCodes.h"
 
 namespace lair::gallery {
 namespace {
@@ -32,6 +34,20 @@ SCENE(islands, own) {
     player.wait(1.1);
 }
 
+SCENE(islands, lost) {
+    openIslands(*this);
+    player.press("topbtnList2.item4");
+    grab(*this, "dyItem2");
+    rig.clock().advance(4000);
+    test::BarePlayer rival(server.door());
+    rival.logIn("rival");
+    rival.ask(proto::request_daoyuInfo{IslandRequest::grab, 400002});
+    rival.ask(proto::request_daoyuInfo{IslandRequest::duelResult, 400002, 1});
+    player.wait(0.5);
+    player.press("topbtnList2.item4");
+    player.forgetToasts();
+}
+
 SCENE(islands, records) {
     openIslands(*this);
     player.press("topbtnList2.item5");
@@ -48,6 +64,14 @@ SCENE(islands, duel) {
     openIslands(*this);
     grab(*this, "dyItem6");
     player.wait(3.2);
+}
+
+SCENE(islands, duelWon) {
+    openIslands(*this);
+    player.press("topbtnList2.item3");
+    grab(*this, "dyItem5");
+    player.waitUntil([&] { return player.sawToast("你获得了胜利"); }, 120);
+    player.wait(0.2);
 }
 
 SCENE(islands, ranks) {

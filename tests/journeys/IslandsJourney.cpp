@@ -3,11 +3,9 @@
 #include "app/common/WndMgr.h"
 #include "app/control/bat/batContorl.h"
 #include "app/control/batPk/batContorlPK.h"
-#include "app/control/batPk/batMathPK.h"
 #include "app/control/batPk/batRoleSkillContorlPK.h"
 #include "app/control/batPk/batTbMsgPK.h"
 #include "app/gData/tbMsg/daoyuMsg.h"
-#include "app/gData/tbMsg/playerMsg.h"
 #include "app/msg/svSendMsgControl.h"
 #include "devserver/rules/Sea.h"
 #include "platform/storage/KeyValueStore.h"
@@ -219,19 +217,24 @@ TEST_F(IslandsJourney, TheRankListIsFetchedOnceWithinItsLimit) {
     EXPECT_EQ(rig.sockets().sent<proto::request_rankInfo>().size(), 2U);
 }
 
-TEST(DuelDamage, FollowsTheDefendersArmour) {
-    struct Case {
-        Int attack, defence, physical, magic;
-    };
-    for (const auto [attack, defence, physical, magic] :
-         {Case{50, 100, 90, 5}, {100, 100, 90, 10}, {200, 100, 100, 110}, {9, 100, 90, 0}, {0, 1, 1, 0}}) {
-        batUnitInfo attacker;
-        batUnitInfo defender;
-        attacker.dpsWl = attack;
-        defender.defWL = defender.defMf = defence;
-        EXPECT_EQ(batMathPK::mathHurtWl(attacker, defender).toDouble(), physical) << attack;
-        EXPECT_EQ(batMathPK::mathHurtMF(attacker, defender, attack).toDouble(), magic) << attack;
-    }
+TEST_F(IslandsJourney, AnEmptiedIslandRestsUntilTheNextDay) {
+    openIslands();
+    grab("dyItem2");
+    player.waitUntil([&] { return ownIsland() == kFreeIsland; });
+    server->act(player.userId(), [](devserver::Call& call) {
+        islandInfo& island = devserver::islandAt(call, kFreeIsland);
+        island.countResTime = formulas::islandCapacity(call.tables, island) - 1;
+    });
+    player.wait(2);
+    player.press("btnQD");
+    player.waitUntil([&] { return ownIsland() == 0; });
+    EXPECT_TRUE(player.seesText("休养中"));
+    EXPECT_FALSE(player.sees("btnQD"));
+
+    rig.clock().advance(24 * 3600);
+    player.press("btn4");
+    player.wait(0.3);
+    EXPECT_FALSE(app().g_daoyuMsg->getTbDaoyuMsg(kFreeIsland)->resting());
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ void IslandAnswers::grabAccepted(Int islandId) {
 void IslandAnswers::grabEnded(const proto::response_daoyuInfo& answer) {
     store(answer);
     if (answer.value == kGrabWon) celebrate("成功抢夺,成为岛主");
-    if (answer.value1 > 0) toast("额外抢夺对方已采集资源20%");
+    if (answer.value1 > 0) toast("额外抢夺对方已采集资源20%", {.testIndex = 2});
 }
 
 void IslandAnswers::replaceLog(const proto::response_daoyuInfo& answer) {

@@ -15,6 +15,9 @@ namespace lair {
 
 namespace {
 
+/// Clear of the toasts that the server's answer brings a moment later.
+constexpr Int kResultRow = 4;
+
 void showHitPoints(const ui::Widget& item, const batUnitInfo& unit) {
     item.child<ui::ProgressBar>("hpBar").set(porBigInt(unit.hp, unit.maxHp), 100);
 }
@@ -87,8 +90,10 @@ void B_FbBatPk::showMpStatusText(Int role, RoleStatus status) const {
 
 void B_FbBatPk::showResult(bool won) {
     playSound(won ? sound::kVictory : sound::kDefeat);
-    toast(won ? "你获得了胜利" : "战斗失败",
-          {.colorID = won ? COLOR::ORANGE_YELLOW : COLOR::GRAY, .callBack = guard([this] { close(); })});
+    toast(won ? "你获得了胜利" : "战斗失败", {.colorID = won ? COLOR::ORANGE_YELLOW : COLOR::GRAY,
+                                              .testIndex = kResultRow,
+                                              .callBack = guard([this] { close(); }),
+                                              .scale = 1.5F});
 }
 
 }  // namespace lair
