@@ -92,8 +92,7 @@ void B_FbBatPk::showResult(bool won) {
     playSound(won ? sound::kVictory : sound::kDefeat);
     toast(won ? "你获得了胜利" : "战斗失败", {.colorID = won ? COLOR::ORANGE_YELLOW : COLOR::GRAY,
                                               .testIndex = kResultRow,
-                                              .callBack = guard([this] { close(); }),
-                                              .scale = 1.5F});
+                                              .callBack = guard([this] { close(); })});
 }
 
 }  // namespace lair
