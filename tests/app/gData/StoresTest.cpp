@@ -166,6 +166,7 @@ TEST_F(Opponent, TheDuelOpensOnlyOnTheLastAnswerOfTheLatestFetch) {
 TEST_F(Opponent, NothingOfTheLastOpponentStays) {
     opponent.sendGetUserIDMsg(7, 100001);
     answerAbout(7, {{RoleAttMsg::zhuansheng, "3"}});
+    windows().closeWnd(wnd::kDuel);
     opponent.sendGetUserIDMsg(8, 100001);
     answerAbout(8);
     EXPECT_EQ(opponent.side().player.rebirths(), 0);
