@@ -126,6 +126,16 @@ TEST_F(SampleGame, AttributesAreWrittenWhereTheyAreRead) {
     expectNone("select key from lilianLev_D where key <= 6 and attID != key or attID > 6");
 }
 
+// Growth is shown in full and rises in seven steps, so any other span gives a score such as 387.28571428571.
+TEST_F(SampleGame, EquipmentScoresHaveFewDigits) {
+    for (const char* table : {"zhuangbei_D", "zhuangbeiTao_D"}) {
+        for (const int line : {1, 2}) {
+            expectNone(fmt::format("select key from {0} where round((addRationMax{1} - addRationMin{1}) * 10) % 7",
+                                   table, line));
+        }
+    }
+}
+
 TEST_F(SampleGame, ListsThatScreensWalkHaveNoHoles) {
     expectNone(
         "select nType from chongzhi_D group by nType having max(sort) != count(distinct sort) or max(sort) != count()");

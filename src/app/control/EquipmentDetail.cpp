@@ -27,11 +27,6 @@ constexpr Int kSetTiers = 3;
 /// The pages of the controller "c1".
 enum Mark { kNoMark, kWornMark, kNewMark };
 
-/// Ratios and scores go in sevenths, which written out in full would not fit their line.
-std::string shortText(double number) {
-    return concat(std::round(number * 10) / 10);
-}
-
 void decompose(const Rules& app, Int equipmentId) {
     const equInfo* piece = findIn(app.player->equipment, equipmentId);
     if (!piece) return;
@@ -60,7 +55,7 @@ std::string enhancementText(Int levels) {
 }
 
 std::string scoreText(double score) {
-    return "评分：" + shortText(score);
+    return concat("评分：", score);
 }
 
 void EquipmentDetail::fill() const {
@@ -87,7 +82,7 @@ void EquipmentDetail::showMainLines() const {
     for (Int number = 1; number <= kEquipmentMainLines; ++number) {
         const auto line = formulas::mainLine(*app.g_cfgMsg, piece_, number);
         const double ratio = app.g_mathConTrol->mathEquMaintAttRation(line.grade, piece_.cfgID, number, piece_.yanse);
-        panel_.child("textAttRation").setVar(concat("value", number), shortText(ratio));
+        panel_.child("textAttRation").setVar(concat("value", number), concat(ratio));
         panel_.child("textMainAtt", number)
             .setText(concat(app.g_getNameConTrol->getAttName(line.attribute).name, ":", line.value));
         panel_.child("textMainLev", number).setIcon(line.grade > 0 ? iconConTrol::getABCDIcon(line.grade) : "");

@@ -4,6 +4,7 @@
 
 #include "app/common/_action.h"
 #include "app/common/scheduleTime.h"
+#include "app/common/velk_GCCFunc.h"
 #include "app/common/velk_GCCFunc_android.h"
 #include "app/gData/tbMsg/bagMsg.h"
 #include "app/gData/tbMsg/countMsg.h"
@@ -85,7 +86,7 @@ void RewardedAds::simulateVideo() {
 }
 
 void RewardedAds::g_AdsCallBack(Int network, State state) {
-    closeConnectItem();
+    closeConnectItem(app);
     explainFailure(state);
     const auto reported = reportedNetwork(network);
     if (!reported) return;
@@ -94,7 +95,7 @@ void RewardedAds::g_AdsCallBack(Int network, State state) {
 }
 
 void RewardedAds::g_AdsCallBack_android(const std::string& text) {
-    closeConnectItem();
+    closeConnectItem(app);
     Int number = 0;
     if (std::from_chars(text.data(), text.data() + text.size(), number).ec != std::errc()) return;
     const auto state = static_cast<State>(number);

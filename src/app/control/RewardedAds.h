@@ -28,9 +28,6 @@ public:
     /// Seconds since the kind was last started.
     Int getadsTime(Int kind) const;
 
-    /// Takes down the waiting indicator, if one is up, when the host reports.
-    Callback closeConnectItem = [] {};
-
 private:
     enum class State : Int { NoReady, Error, Ready, Open, Playing, Closed, Rewarded };
 

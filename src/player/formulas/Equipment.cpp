@@ -59,7 +59,7 @@ EquipmentLine mainLine(const cfg::Tables& tables, const equInfo& piece, Int line
 
 EquipmentLine secondaryLine(const Subject& who, const equInfo& piece, Int line) {
     const Int attribute = piece.QHAttID[line];
-    if (attribute <= 0 || piece.QHAttLev.empty()) return {};
+    if (attribute <= 0) return {};
     const Int grade = piece.QHAttLev[line];
     const double ratio = secondaryLineRatio(who.tables, grade, piece.cfgID);
     return {attribute, grade, secondaryLineValue(who, piece.zbLev, attribute, ratio)};

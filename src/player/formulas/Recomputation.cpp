@@ -93,7 +93,9 @@ private:
     void mathRoleEquAttMsgOne(const equInfo& piece) {
         const auto addLine = [this](const EquipmentLine& line) { add(line.attribute, line.value); };
         for (Int line = 1; line <= kEquipmentMainLines; ++line) addLine(mainLine(tables_, piece, line));
-        for (Int line = 1; line <= kEquipmentSecondaryLines; ++line) addLine(secondaryLine(who_, piece, line));
+        if (!piece.QHAttLev.empty()) {
+            for (Int line = 1; line <= kEquipmentSecondaryLines; ++line) addLine(secondaryLine(who_, piece, line));
+        }
         for (Int socket = 1; socket <= kRuneSockets; ++socket) {
             const Int rune = piece.runeMsg[socket];
             if (rune > 0) add(tables_.rowOrBlank<cfg::rune_D>(rune).attID, runeValue(who_, rune).value);

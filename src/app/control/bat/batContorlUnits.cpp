@@ -6,7 +6,7 @@
 #include "app/control/bat/batContorl.h"
 #include "app/control/bat/batMath.h"
 #include "app/control/bat/batTbMsg.h"
-#include "app/gData/tbMsg/Store.h"
+#include "app/gData/tbMsg/petMsg.h"
 #include "cfg/enemy_D.h"
 #include "platform/core/Random.h"
 #include "platform/storage/KeyValueStore.h"
@@ -70,7 +70,8 @@ batUnitInfo* batContorl::reloadPetMsg(Int slot, bool noRedraw) {
     }
 
     batUnitInfo& pet = app.g_batTbMsg->setFbPetMsg(slot);
-    if (pet.pet.id != record->id) pet.coolTimeSkill.clear();
+    app.g_petMsg->returnCooldowns(pet.pet.id, pet.coolTimeSkill);
+    pet.coolTimeSkill = app.g_petMsg->lendCooldowns(record->id);
     pet.becomePet(ownSide(app), *record);
     pet.speed = app.g_batMath->mathSpeed(pet.speed, formulas::Fighter::pet);
     if (!noRedraw) app.battleView->setFbMsgPanleCW(slot);
@@ -85,6 +86,9 @@ void batContorl::reloadPet(bool noRedraw) {
 
 void batContorl::recallPet(Int slot) {
     if (!batUnitIndex::isPet(slot)) return;
+    if (const batUnitInfo* pet = app.g_batTbMsg->getFbPetMsg(slot)) {
+        app.g_petMsg->returnCooldowns(pet->pet.id, pet->coolTimeSkill);
+    }
     app.g_batTbMsg->delFbPetMsg(slot);
     app.battleView->setFbMsgPanleCW(slot);
 }

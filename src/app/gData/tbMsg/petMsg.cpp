@@ -11,8 +11,24 @@ constexpr std::string_view kOrderKey = "sortType";
 
 }  // namespace
 
+void petMsg::setpetTbMsg(const petInfo& pet) {
+    player().pets[pet.id] = pet;
+    coolTimeSkill_.erase(pet.id);
+}
+
+void petMsg::delpetTbMsg(Int id) {
+    coolTimeSkill_.erase(id);
+    player().pets.erase(id);
+}
+
 void petMsg::setpetTbMsgAll(const WireMap<proto::petInfo>& pets) {
-    replaceIfSent(player().pets, pets);
+    if (!pets) return;
+    player().pets = fromWire(pets);
+    coolTimeSkill_.clear();
+}
+
+void petMsg::returnCooldowns(Int id, Keyed<Int> cooldowns) {
+    if (Keyed<Int>* kept = findIn(coolTimeSkill_, id)) *kept = std::move(cooldowns);
 }
 
 std::optional<double> petMsg::getPetZZ(Int id) const {

@@ -12,10 +12,17 @@ public:
 
     const Keyed<petInfo>& getpetTbMsg() const { return player().pets; }
     petInfo* getpetTbMsg(Int id) const { return findIn(player().pets, id); }
-    void setpetTbMsg(const petInfo& pet) { player().pets[pet.id] = pet; }
-    void delpetTbMsg(Int id) { player().pets.erase(id); }
+    void setpetTbMsg(const petInfo& pet);
+    void delpetTbMsg(Int id);
     /// A list that did not come changes nothing.
     void setpetTbMsgAll(const WireMap<proto::petInfo>& pets);
+
+    // A pet's skill cooldowns last as long as its record: through a restart or a spell off the field, but not past an
+    // answer that replaces the record. The battle borrows them for as long as the pet fights.
+
+    Keyed<Int> lendCooldowns(Int id) { return coolTimeSkill_[id]; }
+    /// Those of a record that has been replaced meanwhile are dropped.
+    void returnCooldowns(Int id, Keyed<Int> cooldowns);
 
     /// `kLockedSlot`, `kEmptySlot` or the id of the pet in a battle slot.
     Int isOpenBatIndex(Int slot) const { return player().battleSlot(slot); }
@@ -41,6 +48,8 @@ public:
 
 private:
     std::vector<Int> sorted_;
+    /// By pet id, for the records that have fought.
+    Keyed<Keyed<Int>> coolTimeSkill_;
 };
 
 }  // namespace lair

@@ -3,6 +3,7 @@
 #include "app/control/bat/BattleSettings.h"
 #include "app/control/bat/batRoleSkillContorl.h"
 #include "platform/core/Random.h"
+#include "player/Wire.h"
 #include "proto/request_msgString.h"
 #include "proto/response_geBatMsg.h"
 #include "proto/response_getPetMsg.h"
@@ -234,6 +235,48 @@ TEST_F(Battle, PetsJoinAndLeaveWithTheirSlots) {
     fire();
     EXPECT_THAT(battle().getAttckObjFriend(kAllTargets), ElementsAre(kRole));
     EXPECT_EQ(records().battleSlot(5), kEmptySlot);
+}
+
+TEST_F(Battle, APetFightsByItsOldRecordUntilItIsRebuilt) {
+    const struct {
+        Int answer;
+        std::optional<std::string> newStar;
+        bool atOnce;
+    } changes[] = {
+        {PetAnswer::levelledUp, {}, true},     {PetAnswer::starExpGained, "1", true},
+        {PetAnswer::skillLearnt, {}, true},    {PetAnswer::skillForgotten, {}, true},
+        {PetAnswer::starExpGained, {}, false}, {PetAnswer::refined, {}, false},
+        {PetAnswer::lockToggled, {}, false},
+    };
+    deploy(1);
+    startStill(1);
+    for (const auto& [answer, newStar, atOnce] : changes) {
+        SCOPED_TRACE(answer);
+        petInfo changed = records().pets[1];
+        ++changed.Level;
+        unit(1).coolTimeSkill[1] = 100;
+        arrive(proto::response_getPetMsg{
+            .nType = answer, .szerror = newStar, .tbPetInfo = Keyed<proto::petInfo>{{1, toWire(changed)}}});
+        EXPECT_EQ(unit(1).pet.Level == changed.Level, atOnce);
+        EXPECT_EQ(unit(1).coolTimeSkill.empty(), atOnce);
+
+        startStill(1);
+        EXPECT_EQ(unit(1).pet.Level, changed.Level);
+        EXPECT_TRUE(unit(1).coolTimeSkill.empty());
+    }
+}
+
+TEST_F(Battle, APetsCooldownsOutlastARestartAndAMoveToAnotherSlot) {
+    deploy(1);
+    startStill(1);
+    const Keyed<Int> cooldowns = unit(1).coolTimeSkill = {{1, 100}};
+    startStill(1);
+    EXPECT_EQ(unit(1).coolTimeSkill, cooldowns);
+
+    records().lists[tbIntegerKEy::BatPetMsg] = {kEmptySlot, 1};
+    arrive(proto::response_getPetMsg{.status = 1, .nType = PetAnswer::withdrawn, .value = 1});
+    arrive(proto::response_getPetMsg{.status = 2, .nType = PetAnswer::deployed, .value = 1});
+    EXPECT_EQ(unit(2).coolTimeSkill, cooldowns);
 }
 
 TEST_F(Battle, TheSameSeedGivesTheSameBattleWhateverThePictureDraws) {
