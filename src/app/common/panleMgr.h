@@ -37,6 +37,8 @@ public:
     }
     /// Adds the main menu's panels, which `MainBtns_D` lists, to the sub-panel table.
     void initMainPanle();
+    /// The sub-panel table.
+    const auto& rows() const { return rows_; }
 
     /// Gives the panel's component, or null when the top window is not one of its hosts.
     template <class T, class... Args>
