@@ -19,7 +19,8 @@ void reportValue(Call& call, const proto::request_msgString& request) {
 
 void addReports(Features& features) {
     features.on(ValueRequest::reportValue, reportValue);
-    for (const Int code : {ValueRequest::onlineTime, ValueRequest::reportWin, ValueRequest::newcomerReminder}) {
+    for (const Int code :
+         {ValueRequest::feedback, ValueRequest::onlineTime, ValueRequest::reportWin, ValueRequest::newcomerReminder}) {
         features.ignore<proto::request_msgString>(code);
     }
 }

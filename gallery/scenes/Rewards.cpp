@@ -12,6 +12,22 @@ void openAsVeteran(test::ScriptedPlayer& player, std::string_view group, std::st
     player.wait(3);
 }
 
+SCENE(rewards, accountProfile) {
+    openAsVeteran(player, "设置", "个人信息");
+}
+
+SCENE(rewards, accountFeedback) {
+    openAsVeteran(player, "设置", "意见反馈");
+}
+
+SCENE(rewards, accountGroups) {
+    openAsVeteran(player, "设置", "玩家群");
+}
+
+SCENE(rewards, notOpen) {
+    openAsVeteran(player, "商城", "黑市");
+}
+
 SCENE(rewards, signIn) {
     openAsVeteran(player, "福利", "签到");
 }

@@ -4,6 +4,10 @@
 #include "app/views/bag/goodsDecItem.h"
 #include "app/views/dungeon/Component1Baoku.h"
 #include "app/views/dungeon/ComponentFb.h"
+#include "app/views/wndPanle/Placeholders.h"
+#include "app/views/wndPanle/account/ComponentGonglue.h"
+#include "app/views/wndPanle/account/ComponentKefu.h"
+#include "app/views/wndPanle/account/ComponentRoleInfo.h"
 #include "app/views/wndPanle/rewards/Component7Day.h"
 #include "app/views/wndPanle/rewards/ComponentBaozang.h"
 #include "app/views/wndPanle/rewards/ComponentCJpanle.h"
@@ -29,6 +33,14 @@ void ApplicationLayer::registerPanels() {
     app.g_panleMgr->add<zhuanshengPanle>(app);
     app.g_panleMgr->add<ComponentAttDec>(app);
     app.g_panleMgr->add<Componentchongzhu>(app);
+    app.g_panleMgr->add<ComponentHeishi>(app);
+    app.g_panleMgr->add<ComponentHunPo>(app);
+    app.g_panleMgr->add<ComponentLevReward>(app);
+    app.g_panleMgr->add<ComponentMainRw>(app);
+    app.g_panleMgr->add<Componenttouzi>(app);
+    app.g_panleMgr->add<ComponentRoleInfo>(app);
+    app.g_panleMgr->add<ComponentKefu>(app);
+    app.g_panleMgr->add<ComponentGonglue>(app);
     // One line a sub-panel: `app.g_panleMgr->add<ComponentTL>(app);`
     app.g_panleMgr->add<Component1Baoku>(app);
     app.g_panleMgr->add<ComponentFb>(app);
