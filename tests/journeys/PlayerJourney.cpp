@@ -2,6 +2,7 @@
 #include "app/common/ServerClock.h"
 #include "app/control/RewardedAds.h"
 #include "app/gData/tbMsg/roleMsg.h"
+#include "app/msg/svSendMsgControl.h"
 #include "devserver/Feature.h"
 #include "devserver/rules/Gifts.h"
 #include "devserver/rules/Videos.h"
@@ -79,6 +80,26 @@ TEST_F(PlayerJourney, TheTickerKeepsTheClockTheHeartbeatAndTheAttributesForTenMi
     EXPECT_NEAR(app().serverClock->g_getCursvTime(), rig.clock().seconds(), 1);
     EXPECT_EQ(timeRequests(TimeRequest::heartbeat), 60);
     EXPECT_EQ(attack(), computed);
+}
+
+TEST_F(PlayerJourney, TheSampleGameGivesANewcomerQuickWinsAndAWallThatLevelsBreak) {
+    player.logIn(Account::NewPlayer);
+    act([](devserver::Call& call) { call.player.values[otherDBMsgID::GuideID] = 1; });
+    player.logInAgain();
+    player.waitUntil([&] { return player.sees("batBoss"); }, 10);
+    player.press("batBoss");
+    player.waitUntil([&] { return onClient().bestFloor(1) >= 3; }, 50);
+
+    player.wait(240);
+    const Int wall = onClient().bestFloor(1);
+    EXPECT_LE(wall, 5);
+
+    player.press("btnGet");
+    player.wait(1);
+    app().g_svSendMsgControl->request_getRoleMsg(RoleRequest::levelUp, 10);
+    player.wait(120);
+    EXPECT_EQ(onClient().level(), 11);
+    EXPECT_GT(onClient().bestFloor(1), wall);
 }
 
 TEST_F(PlayerJourney, GiftsOfEveryKindArriveAndAreAnnounced) {
