@@ -33,6 +33,8 @@ public:
     enum class Fault { None, Missing, Cut, Damaged };
     /// Spoils every download of a file of that name until it is set back to `None`.
     void spoil(const std::string& fileName, Fault fault) { faults_[fileName] = fault; }
+    /// Sends packages at this rate over real sockets.
+    void slowDown(std::size_t bytesPerPoll) { bytesPerPoll_ = bytesPerPoll; }
 
 private:
     std::optional<std::string> file(const std::filesystem::path& path) const;
@@ -44,6 +46,7 @@ private:
     UpdateShelf updates_;
     std::map<std::string, std::string> texts_;
     std::map<std::string, Fault> faults_;
+    std::optional<std::size_t> bytesPerPoll_;
 };
 
 }  // namespace lair::devserver

@@ -5,12 +5,12 @@
 #include "config/GameDataMgr.h"
 #include "devserver/Feature.h"
 #include "platform/host/SimulatedHost.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/KeyValueStore.h"
 #include "proto/req_login.h"
 #include "proto/request_geBatMsg.h"
 #include "proto/response_error.h"
-#include "support/FakeHttpClient.h"
-#include "support/Journey.h"
+#include "support/NetworkJourney.h"
 
 namespace lair::test {
 namespace {
@@ -19,7 +19,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-struct LoginJourney : Journey {
+struct LoginJourney : NetworkJourney {
     /// Waits until every button is offered.
     void openLoginScreen(const std::string& platform = "desktop") {
         rig.settings.platform = platform;
@@ -33,7 +33,9 @@ struct LoginJourney : Journey {
     proto::request_geBatMsg lastBattleRequest() { return rig.sockets().sent<proto::request_geBatMsg>().back(); }
 };
 
-TEST_F(LoginJourney, ATapOnTheGuestButtonSendsTheLoginAndTheStartUpRequests) {
+INSTANTIATE_TEST_SUITE_P(, LoginJourney, bothNetworks());
+
+TEST_P(LoginJourney, ATapOnTheGuestButtonSendsTheLoginAndTheStartUpRequests) {
     using namespace std::string_literals;
     openLoginScreen();
     player.tap({355, 1120});
@@ -41,7 +43,7 @@ TEST_F(LoginJourney, ATapOnTheGuestButtonSendsTheLoginAndTheStartUpRequests) {
 
     const auto none = "\0\0"s;
     const auto code = [](int nType) { return "\1\0"s + static_cast<char>(2 * nType + 2) + '\0'; };
-    auto frames = rig.sockets().frames;
+    auto frames = onRealSockets() ? backend.arrived : rig.sockets().frames;
     frames.resize(19);
     EXPECT_THAT(frames,
                 ElementsAre("001\5\0\x0e\0\3\0\0\0\3\0\2\0\5\0\0\0guest"s, "009" + none, "032" + none, "036" + code(1),
@@ -55,7 +57,7 @@ TEST_F(LoginJourney, ATapOnTheGuestButtonSendsTheLoginAndTheStartUpRequests) {
     EXPECT_FALSE(rig.store().getBool("gm", true));
 }
 
-TEST_F(LoginJourney, EveryRoadSendsItsOwnLogin) {
+TEST_P(LoginJourney, EveryRoadSendsItsOwnLogin) {
     const struct {
         const char* platform;
         const char* channel;
@@ -92,7 +94,7 @@ TEST_F(LoginJourney, EveryRoadSendsItsOwnLogin) {
     }
 }
 
-TEST_F(LoginJourney, TheIosHostReportsHowASocialLoginWent) {
+TEST_P(LoginJourney, TheIosHostReportsHowASocialLoginWent) {
     openLoginScreen("ios");
     const auto report = rig.host().callbacks.WechatLogin;
     rig.store().setString(kWeChatTokenKey, "old");
@@ -109,7 +111,7 @@ TEST_F(LoginJourney, TheIosHostReportsHowASocialLoginWent) {
     EXPECT_EQ(rig.store().getInteger("logintype", -1), 0);
 }
 
-TEST_F(LoginJourney, APhoneRefusesASecondPressWithinFiveSeconds) {
+TEST_P(LoginJourney, APhoneRefusesASecondPressWithinFiveSeconds) {
     openLoginScreen("ios");
     rig.sockets().stalled = true;
     player.press("buttonyk");
@@ -120,9 +122,10 @@ TEST_F(LoginJourney, APhoneRefusesASecondPressWithinFiveSeconds) {
     EXPECT_THAT(player.toasts(), ElementsAre("点击太快了 1秒后再试"));
 }
 
-TEST_F(LoginJourney, TwoQuickPressesEnterTheGameOnce) {
+TEST_P(LoginJourney, TwoQuickPressesEnterTheGameOnce) {
     openLoginScreen();
     player.press("buttonyk");
+    player.waitUntil([&] { return !logins().empty(); });
     rig.sockets().stalled = true;
     player.press("buttonyk");
     rig.sockets().stalled = false;
@@ -131,12 +134,12 @@ TEST_F(LoginJourney, TwoQuickPressesEnterTheGameOnce) {
     EXPECT_EQ(rig.sockets().sent<proto::request_geBatMsg>().size(), 1);
 }
 
-TEST_F(LoginJourney, ARefusedLoginShowsItsTextAndTheNextPressSucceeds) {
+TEST_P(LoginJourney, ARefusedLoginShowsItsTextAndTheNextPressSucceeds) {
     openLoginScreen();
     rig.store().setString(kWeChatTokenKey, "old");
     server->loginRefusal = "服务器人数已满";
     player.press("buttonyk");
-    EXPECT_TRUE(player.sawToast("服务器人数已满"));
+    player.waitUntil([&] { return player.sawToast("服务器人数已满"); });
     EXPECT_EQ(rig.store().getString(kWeChatTokenKey), "");
 
     server->loginRefusal.reset();
@@ -144,13 +147,13 @@ TEST_F(LoginJourney, ARefusedLoginShowsItsTextAndTheNextPressSucceeds) {
     EXPECT_THAT(rig.sockets().urls, ElementsAre(HasSubstr("uid=0"), HasSubstr("uid=0")));
 }
 
-TEST_F(LoginJourney, ARefusedAgreementComesBackUntilALogin) {
+TEST_P(LoginJourney, ARefusedAgreementComesBackUntilALogin) {
     openLoginScreen();
     EXPECT_FALSE(player.sees("xyPanle"));
     player.press("n104");
     player.press("title3");
     player.press("btnNot");
-    EXPECT_THAT(rig.host().callsOf("openURL").at(0).arguments, ElementsAre("http://127.0.0.1:8094/"));
+    EXPECT_THAT(rig.host().callsOf("openURL").at(0).arguments, ElementsAre("http://" + site.host() + ":8094/"));
 
     openLoginScreen();
     player.press("btnNot");
@@ -158,7 +161,7 @@ TEST_F(LoginJourney, ARefusedAgreementComesBackUntilALogin) {
     EXPECT_EQ(rig.store().getInteger("xieyi"), 1);
 }
 
-TEST_F(LoginJourney, TheSwitchFileChoosesTheLayoutAndWhoseLogIsKept) {
+TEST_P(LoginJourney, TheSwitchFileChoosesTheLayoutAndWhoseLogIsKept) {
     site.serve("tableMsgList.txt",
                fmt::format(R"(return {{["gameTyep1.0.2"] = 2, cclog = {}}})", devserver::kVeteranId));
     openLoginScreen("android");
@@ -173,7 +176,7 @@ TEST_F(LoginJourney, TheSwitchFileChoosesTheLayoutAndWhoseLogIsKept) {
     EXPECT_TRUE(rig.store().getBool("gm"));
 }
 
-TEST_F(LoginJourney, AReturningPlayerAsksForTheOfflineGainsOfTheStoredDungeon) {
+TEST_P(LoginJourney, AReturningPlayerAsksForTheOfflineGainsOfTheStoredDungeon) {
     player.logIn(Account::NewPlayer);
     EXPECT_EQ(describe(lastBattleRequest()), "{nType=1, id=1, value=0}");
     server->act(player.userId(), [](devserver::Call& call) { call.player.values[otherDBMsgID::mapType] = 3; });
@@ -181,7 +184,7 @@ TEST_F(LoginJourney, AReturningPlayerAsksForTheOfflineGainsOfTheStoredDungeon) {
     EXPECT_EQ(describe(lastBattleRequest()), "{nType=2, id=3}");
 }
 
-TEST_F(LoginJourney, AnUploadedLogHoldsNoToken) {
+TEST_P(LoginJourney, AnUploadedLogHoldsNoToken) {
     site.serve("tableMsgList.txt", "return {cclog = 0}");
     openLoginScreen("android");
     app().g_Cfg->Debug = true;
@@ -190,16 +193,23 @@ TEST_F(LoginJourney, AnUploadedLogHoldsNoToken) {
     server->act(player.userId(), [](devserver::Call& call) {
         call.answer(proto::response_error{.szerror = "please", .errorTiShi = ErrorCode::uploadLog});
     });
-    player.frame();
+    player.waitUntil([&] { return !storage::walk(site.uploadDirectory()).empty(); });
 
-    const auto upload =
-        std::ranges::find_if(rig.http().requests, [](const auto& request) { return !request.form.empty(); });
-    ASSERT_NE(upload, rig.http().requests.end());
-    const auto& [field, log, name, type] = upload->form.at(0);
+    const auto log = storage::readFile(site.uploadDirectory() / storage::walk(site.uploadDirectory()).at(0)).value();
     EXPECT_THAT(log, HasSubstr("ProtoName=req_login"));
     for (const auto& secret : {*logins().at(0).accesstoken, *logins().at(0).openid, *logins().at(0).devicetoken}) {
         EXPECT_THAT(log, Not(HasSubstr(secret)));
     }
+}
+
+TEST(RigSeed, DecidesTheRulesDrawsAfterTheUpdateScreen) {
+    const auto firstDraw = [](std::uint64_t seed) {
+        Rig rig({.seed = seed});
+        rig.start();
+        return rig.process().rulesRandom.next();
+    };
+    EXPECT_EQ(firstDraw(2), firstDraw(2));
+    EXPECT_NE(firstDraw(2), firstDraw(3));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "support/ClientTest.h"
 #include "support/FakeHttpClient.h"
 #include "support/LocalServer.h"
+#include "support/Loopback.h"
 
 namespace lair::test {
 namespace {
@@ -80,7 +81,7 @@ public:
 };
 
 TEST(RealSocketsJourney, ARestartedServerIsFoundAgainByTheNextRequest) {
-    Host host("127.0.5.1");
+    Host host(ownLoopbackAddress());
     Desk desk(host);
     desk.enterGame();
 
@@ -94,7 +95,7 @@ TEST(RealSocketsJourney, ARestartedServerIsFoundAgainByTheNextRequest) {
 }
 
 TEST(RealSocketsJourney, ASecondClientKicksTheFirstWhichLogsInAgain) {
-    Host host("127.0.5.2");
+    Host host(ownLoopbackAddress());
     Desk first(host);
     Desk second(host);
     first.enterGame();

@@ -5,7 +5,7 @@
 #include "app/common/cfgMsg.h"
 #include "app/init/Client.h"
 #include "cfg/att_D.h"
-#include "devserver/http/Transport.h"
+#include "platform/storage/Md5.h"
 #include "platform/assets/Zip.h"
 #include "platform/host/SimulatedHost.h"
 #include "platform/storage/Database.h"
@@ -13,8 +13,9 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/ProgressBar.h"
 #include "support/FakeHttpClient.h"
-#include "support/Journey.h"
+#include "support/NetworkJourney.h"
 #include "support/Loopback.h"
+#include "support/PlainHttpServer.h"
 
 namespace lair::test {
 namespace {
@@ -44,13 +45,18 @@ bool handedOver(Rig& rig) {
 }
 
 /// An Android phone, and a server with two packages of which the second drops a file of the first.
-class UpdateJourney : public Journey {
+class UpdateJourney : public NetworkJourney {
 protected:
     UpdateJourney() {
         rig.settings.platform = "android";
         publish(site, 101, {{"res/a.txt", "first"}, {"res/old.txt", "old"}, {"res/big1", noise(40'000)}});
         publish(site, 102, {{"res/a.txt", "second"}, {"res/big2", noise(40'000, 2)}}, {"res//old.txt", "../store.db"});
     }
+
+    void slowDown(std::size_t bytesPerFrame) {
+ rig.http().bytesPerPoll = bytesPerFrame;
+ site.slowDown(bytesPerFrame);
+}
 
     void runUpdate() {
         rig.http().requests.clear();
@@ -84,8 +90,10 @@ protected:
     }
 };
 
-TEST_F(UpdateJourney, PackagesComeInOrderUnderAMovingBarAndOnlyOnce) {
-    rig.http().bytesPerPoll = 4000;
+INSTANTIATE_TEST_SUITE_P(, UpdateJourney, bothNetworks());
+
+TEST_P(UpdateJourney, PackagesComeInOrderUnderAMovingBarAndOnlyOnce) {
+    slowDown(4000);
     rig.start();
     std::set<double> barValues;
     std::set<std::string> tips;
@@ -108,7 +116,7 @@ TEST_F(UpdateJourney, PackagesComeInOrderUnderAMovingBarAndOnlyOnce) {
     EXPECT_EQ(rig.http().count("/gm_versionlist.json"), 1);
 }
 
-TEST_F(UpdateJourney, ACutDownloadChangesNothingAndIsFetchedAgain) {
+TEST_P(UpdateJourney, ACutDownloadChangesNothingAndIsFetchedAgain) {
     site.spoil("102.zip", Fault::Cut);
     stallsWith(kNetworkText);
     EXPECT_EQ(version(), "101");
@@ -120,7 +128,7 @@ TEST_F(UpdateJourney, ACutDownloadChangesNothingAndIsFetchedAgain) {
     expectUpToDate();
 }
 
-TEST_F(UpdateJourney, ADamagedPackageGivesWayToTheFullOneWhichIsTriedOnce) {
+TEST_P(UpdateJourney, ADamagedPackageGivesWayToTheFullOneWhichIsTriedOnce) {
     site.spoil("101.zip", Fault::Damaged);
     site.spoil("full.zip", Fault::Damaged);
     stallsWith("文件检测发生异常，请重试...");
@@ -132,7 +140,7 @@ TEST_F(UpdateJourney, ADamagedPackageGivesWayToTheFullOneWhichIsTriedOnce) {
     expectUpToDate();
 }
 
-TEST_F(UpdateJourney, APackageThatReachesOutFailsWhole) {
+TEST_P(UpdateJourney, APackageThatReachesOutFailsWhole) {
     site.serve("101.zip", assets::zipOf({{"a-harmless.txt", "x"}, {"res/../../../../escaped", "x"}}));
     runUpdate();
     EXPECT_THAT(fetchedPackages(), ElementsAre("101.zip", "full.zip"));
@@ -140,7 +148,7 @@ TEST_F(UpdateJourney, APackageThatReachesOutFailsWhole) {
     EXPECT_FALSE(rig.files().exists("../escaped"));
 }
 
-TEST_F(UpdateJourney, DamageOnDiskLeadsToACleanRefetch) {
+TEST_P(UpdateJourney, DamageOnDiskLeadsToACleanRefetch) {
     runUpdate();
     const Contents damages[] = {
         {{"res/a.txt", "rotten"}},
@@ -156,13 +164,15 @@ TEST_F(UpdateJourney, DamageOnDiskLeadsToACleanRefetch) {
     }
 }
 
-TEST_F(UpdateJourney, AKillAtAnyFrameLeavesAClientThatFinishes) {
-    rig.http().bytesPerPoll = 25'000;
+TEST_P(UpdateJourney, AKillAtAnyFrameLeavesAClientThatFinishes) {
+    slowDown(25'000);
     const storage::Path writable = rig.files().writableDirectory();
-    for (int frames = 1; frames <= 8; ++frames) {
+    bool installed = false;
+    for (int frames = 1; !installed && frames < 200; ++frames) {
         rig.process().installation->removeCacheFiles();
         rig.start();
         for (int frame = 0; frame < frames; ++frame) player.frame();
+        installed = version() == "102";
         // A kill runs no destructor, so the disk is put back as it was before the client tidied up.
         const storage::TemporaryDirectory disk;
         std::filesystem::copy(writable, disk.path(), std::filesystem::copy_options::recursive);
@@ -172,9 +182,10 @@ TEST_F(UpdateJourney, AKillAtAnyFrameLeavesAClientThatFinishes) {
         runUpdate();
         expectUpToDate();
     }
+    EXPECT_TRUE(installed);
 }
 
-TEST_F(UpdateJourney, AKillWhileFilesMoveInIsMended) {
+TEST_P(UpdateJourney, AKillWhileFilesMoveInIsMended) {
     site.spoil("102.zip", Fault::Missing);
     stallsWith(kNetworkText);
     rig.files().remove("res/old.txt");
@@ -184,7 +195,7 @@ TEST_F(UpdateJourney, AKillWhileFilesMoveInIsMended) {
     expectUpToDate();
 }
 
-TEST_F(UpdateJourney, ATooOldAppIsSentToTheStore) {
+TEST_P(UpdateJourney, ATooOldAppIsSentToTheStore) {
     site.updates().appVersion = "1.3.0.0";
     stallsWith("请到TapTap更新最新版本1");
     EXPECT_FALSE(player.sees("updataOld"));
@@ -194,7 +205,7 @@ TEST_F(UpdateJourney, ATooOldAppIsSentToTheStore) {
     EXPECT_EQ(rig.host().callsOf("endApp").size(), 1);
 }
 
-TEST_F(UpdateJourney, AnAppNewerThanTheListDropsItsDownloads) {
+TEST_P(UpdateJourney, AnAppNewerThanTheListDropsItsDownloads) {
     runUpdate();
     site.updates().appVersion = "1.2.0";
     runUpdate();
@@ -202,7 +213,7 @@ TEST_F(UpdateJourney, AnAppNewerThanTheListDropsItsDownloads) {
     EXPECT_FALSE(rig.files().exists("a.txt"));
 }
 
-TEST_F(UpdateJourney, EveryStallSaysWhy) {
+TEST_P(UpdateJourney, EveryStallSaysWhy) {
     rig.files().write("res", "a file where the package needs a folder");
     stallsWith("创建文件失败，请重试...");
     rig.files().remove("res");
@@ -214,7 +225,7 @@ TEST_F(UpdateJourney, EveryStallSaysWhy) {
     stallsWith("版本信息读取失败，请重试...");
 }
 
-TEST_F(UpdateJourney, SkippingStartsNothingAfterwards) {
+TEST_P(UpdateJourney, SkippingStartsNothingAfterwards) {
     rig.http().stalled = true;
     rig.start();
     player.press("updataOld");
@@ -223,7 +234,7 @@ TEST_F(UpdateJourney, SkippingStartsNothingAfterwards) {
     player.wait(1);
     EXPECT_EQ(rig.http().count("versionlist.json"), 0);
 
-    rig.http().bytesPerPoll = 1000;
+    slowDown(1000);
     rig.start();
     player.waitUntil([&] { return player.seesText("【101】"); });
     player.press("updataOld");
@@ -232,46 +243,66 @@ TEST_F(UpdateJourney, SkippingStartsNothingAfterwards) {
     EXPECT_FALSE(rig.files().exists("a.txt"));
 }
 
-TEST_F(UpdateJourney, ABrokenDownloadedScreenGivesWayToThePackagedOne) {
+TEST_P(UpdateJourney, AServerListAfterSkippingLeavesADesktopOnItsTestAddress) {
+    rig.settings.platform = "desktop";
+    site.serve("serverlist.txt", R"(return { [0] = { status = 1, ip = "127.0.0.1:1", name = "live", index = 1 } })");
+    rig.http().stalled = true;
+    rig.start();
+    player.press("updataOld");
+    rig.http().stalled = false;
+    player.waitUntil([&] { return player.seesText("live"); });
+    player.enterGame();
+}
+
+TEST_P(UpdateJourney, ABrokenDownloadedScreenGivesWayToThePackagedOne) {
     publish(site, 103, {{"res/ui/A_loading/loadingSence.xml", "<component"}});
     runUpdate();
     rig.start();
     EXPECT_TRUE(player.canPress("updataOld"));
 }
 
-TEST_F(UpdateJourney, OnlyTheLogsOfTwoRunsStay) {
+TEST_P(UpdateJourney, OnlyTheLogsOfTwoRunsStay) {
     for (int run = 0; run < 3; ++run) runUpdate();
     rig.client().openUpdateScreen();
     player.wait(1);
     EXPECT_THAT(storage::walk(rig.files().writableDirectory() / "LogFiles"), ElementsAre("run2.log", "run3.log"));
 }
 
-TEST(UpdateOverRealSockets, AChangedTableRowTakesEffect) {
+TEST_P(UpdateJourney, AChangedTableRowTakesEffect) {
     const storage::TemporaryDirectory folder;
-    ErrorTrap errors;
-    devserver::Site site(ownLoopbackAddress(), folder.path());
-    devserver::Transport transport(site, errors, nullptr);
-    Rig rig({.realHttp = true});
-    rig.settings.platform = "android";
-    rig.settings.loginHost = site.host();
-    const auto startAndWait = [&](const std::function<bool()>& done) {
-        rig.start();
-        rig.player().waitUntil([&] { return transport.poll(0.005), done(); }, 300);
-    };
-
     storage::copyFile(rig.process().files.find("dbfile/game.db").value(), folder / "game.db");
     storage::Database(folder / "game.db", storage::Database::Mode::ReadWrite).execute("UPDATE att_D SET name = '新名'");
-    publish(site, 101, {{"res/big", noise(500'000)}});
-    publish(site, 102, {{"src/dbfile/game.db", storage::readFile(folder / "game.db").value()}});
+    publish(site, 103, {{"src/dbfile/game.db", storage::readFile(folder / "game.db").value()}});
+    for (int run = 0; run < 2; ++run) {
+        runUpdate();
+        EXPECT_EQ(rig.app().g_cfgMsg->getCfgMsg<cfg::att_D>(1)->name, "新名");
+    }
+    EXPECT_THAT(fetchedPackages(), ElementsAre());
+}
 
-    site.spoil("102.zip", Fault::Cut);
-    startAndWait([&] { return rig.player().seesText(kNetworkText); });
-    site.spoil("101.zip", Fault::Missing);
-    site.spoil("102.zip", Fault::None);
-    startAndWait([&] { return handedOver(rig); });
-    site.spoil("102.zip", Fault::Missing);
-    startAndWait([&] { return handedOver(rig); });
-    EXPECT_EQ(rig.app().g_cfgMsg->getCfgMsg<cfg::att_D>(1)->name, "新名");
+TEST(UpdateFromElsewhere, AnotherProgramsZipFromAPlainServerWorks) {
+    const storage::TemporaryDirectory package;
+    const storage::TemporaryDirectory served;
+    const std::string big = noise(200'000);
+    storage::writeFile(package / "res/深/a b.txt", "foreign");
+    storage::writeFile(package / "res/big", big);
+    storage::writeFile(package / "filelist.json", fmt::format(R"({{"{}": "res/big"}})", storage::md5(big)));
+    const auto zip = fmt::format("cd '{}' && LC_ALL=C.UTF-8 cmake -E tar cf '{}' --format=zip .", package.path().string(), (served / "p.zip").string());
+    ASSERT_EQ(std::system(zip.c_str()), 0);
+
+    const std::string host = ownLoopbackAddress();
+    const PlainHttpServer server(host, devserver::kMainPort,
+        {{"serverlist.txt", fmt::format(R"(return {{ [0] = {{ status = 1, ip = "{}:{}", name = "1", index = 1 }} }})", host, devserver::kMainPort)},
+         {"versionlist.json", R"({"AppVer": "1.2.0.0", "ResVer": {"7": "p.zip"}})"},
+         {"p.zip", storage::readFile(served / "p.zip").value()}});
+    Rig rig({.realHttp = true});
+    rig.settings.platform = "android";
+    rig.settings.loginHost = host;
+    rig.beforeFrame = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
+    rig.start();
+    rig.player().waitUntil([&] { return handedOver(rig); }, 300);
+    EXPECT_EQ(rig.process().installation->get_szCurVersion(), "7");
+    EXPECT_EQ(rig.files().read("深/a b.txt"), "foreign");
     EXPECT_THAT(rig.takeErrors(), ElementsAre());
 }
 

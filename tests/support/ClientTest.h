@@ -10,6 +10,7 @@ namespace lair::test {
 /// `rig.takeErrors()`.
 class ClientTest : public ::testing::Test {
 protected:
+    explicit ClientTest(RigOptions options = {}) : rig(options) {}
     ~ClientTest() override {
         for (const std::string& error : rig.takeErrors()) ADD_FAILURE() << "Trapped: " << error;
     }

@@ -8,11 +8,13 @@ namespace lair::test {
 
 void FakeHttpClient::send(net::HttpRequest request, const Lifetime& owner, OnDone onDone) {
     requests.push_back(request);
+    if (carrier) return carrier->send(std::move(request), owner, std::move(onDone));
     transfers_.push_back({std::move(request), owner.watch(), std::move(onDone)});
 }
 
 void FakeHttpClient::poll() {
     if (stalled) return;
+    if (carrier) return carrier->poll();
     for (Transfer& transfer : std::exchange(transfers_, {})) {
         if (transfer.owner.expired()) continue;
         const auto response = advance(transfer);

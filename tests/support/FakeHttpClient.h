@@ -25,6 +25,8 @@ public:
     std::size_t bytesPerPoll = 1 << 20;
     /// While set, nothing moves.
     bool stalled = false;
+    /// When set, it carries the requests, which are only recorded here.
+    net::HttpClient* carrier = nullptr;
 
     void send(net::HttpRequest request, const Lifetime& owner, OnDone onDone) override;
     void poll() override;

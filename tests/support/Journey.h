@@ -9,11 +9,12 @@ namespace lair::test {
 /// that the server does not handle.
 class Journey : public ClientTest {
 protected:
+    explicit Journey(RigOptions options = {}) : ClientTest(options), backend(rig, options.realSockets) {}
     ~Journey() override { EXPECT_THAT(server.unhandled, ::testing::IsEmpty()) << "Requests without a handler"; }
 
     App& app() { return rig.app(); }
 
-    Backend backend{rig};
+    Backend backend;
     LocalServer& server = backend.server;
     devserver::Site& site = backend.site;
 };

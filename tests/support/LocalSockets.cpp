@@ -14,6 +14,23 @@ void tell(ErrorTrap& errors, Event event, const Arguments&... arguments) {
     if (event) errors.run([&] { event(arguments...); });
 }
 
+class RecordedSocket final : public net::Socket {
+public:
+    RecordedSocket(std::unique_ptr<net::Socket> socket, std::vector<std::string>& record)
+        : socket_(std::move(socket)), record_(record) {}
+
+    void send(std::string_view bytes) override {
+        record_.emplace_back(bytes);
+        socket_->send(bytes);
+    }
+
+    void close() override { socket_->close(); }
+
+private:
+    std::unique_ptr<net::Socket> socket_;
+    std::vector<std::string>& record_;
+};
+
 }  // namespace
 
 std::vector<std::string> typesOf(const std::vector<std::string>& frames) {
@@ -68,6 +85,10 @@ LocalSockets::~LocalSockets() = default;
 
 std::unique_ptr<net::Socket> LocalSockets::connect(const std::string& url, net::SocketEvents events) {
     urls.push_back(url);
+    if (carrier) {
+        auto socket = carrier->connect(url, std::move(events));
+        return socket ? std::make_unique<RecordedSocket>(std::move(socket), frames) : nullptr;
+    }
     const auto address = net::Url::parse(url);
     if (!address || address->scheme != "ws") return nullptr;
     const auto& link = links_.emplace_back(std::make_shared<Link>(Link{address->target, {std::move(events)}}));
@@ -75,6 +96,7 @@ std::unique_ptr<net::Socket> LocalSockets::connect(const std::string& url, net::
 }
 
 void LocalSockets::poll() {
+    if (carrier && !stalled) carrier->poll();
     // A copy, so that a socket made by one of these events waits for the next poll.
     for (const auto& link : std::list(links_)) {
         if (!link->opened && !stalled) open(link);

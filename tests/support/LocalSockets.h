@@ -36,6 +36,8 @@ public:
     net::WebServer::OnSocket server;
     /// While set, no socket opens and nothing reaches the client: a slow server.
     bool stalled = false;
+    /// When set, it makes the sockets, whose traffic is only recorded here.
+    net::SocketFactory* carrier = nullptr;
 
     std::unique_ptr<net::Socket> connect(const std::string& url, net::SocketEvents events) override;
     void poll() override;

@@ -33,17 +33,17 @@ namespace {
 
 /// 5 March 2024, 12:00 UTC.
 constexpr double kStartOfTime = 1'709'640'000;
+constexpr std::uint64_t kStartingSeconds = 10'000;
 constexpr std::size_t kLogLinesKept = 5000;
 
 }  // namespace
 
 struct Rig::Device {
     explicit Device(RigOptions options) : options(options) {
-        if (options.realHttp) realHttp.emplace(errors);
+        if (options.realHttp) http.carrier = &realHttp.emplace(errors);
+        if (options.realSockets) sockets.carrier = &realSockets.emplace(errors);
         powerOn();
     }
-
-    net::HttpClient& httpInUse() { return realHttp ? static_cast<net::HttpClient&>(*realHttp) : http; }
 
     /// Starts with nothing cached from an earlier run.
     void powerOn() {
@@ -55,19 +55,14 @@ struct Rig::Device {
         host.device.logFileName = fmt::format("run{}.log", ++runs);
     }
 
-    net::SocketFactory& socketsInUse() {
-        if (!options.realSockets) return sockets;
-        return realSockets ? *realSockets : realSockets.emplace(errors);
-    }
-
     Platform platform() {
         return {clock, errors, rulesRandom, cosmeticRandom, stage,          *packages, *animations,
-                audio, files,  *store,      httpInUse(),    socketsInUse(), host};
+                audio, files,  *store,      http, sockets, host};
     }
 
     RigOptions options;
     int runs = 0;
-    ManualClock ownClock{kStartOfTime};
+    ManualClock ownClock{kStartOfTime + static_cast<double>((options.seed - 1) % kStartingSeconds)};
     ManualClock& clock = options.sharedClock ? *options.sharedClock : ownClock;
     ErrorTrap errors;
     Random rulesRandom{options.seed};
@@ -125,9 +120,10 @@ void Rig::stop() {
 }
 
 void Rig::step(double seconds) {
+    if (beforeFrame) beforeFrame();
     device_->ownClock.advance(seconds);
-    device_->httpInUse().poll();
-    device_->socketsInUse().poll();
+    device_->http.poll();
+    device_->sockets.poll();
     device_->stage.update(seconds);
 }
 

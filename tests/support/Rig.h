@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,12 +33,14 @@ class FakeHttpClient;
 class LocalSockets;
 
 struct RigOptions {
+    /// Decides the random draws. The update screen seeds the rules' draws from the time of day, so it also moves the
+    /// start of the rig's own clock, by a second for each step above 1.
     std::uint64_t seed = 1;
     /// The key-value store is in memory unless this is set. It survives a restart either way.
     bool storeOnDisk = false;
     /// Another rig's clock, for playing side by side. Only that rig moves it.
     ManualClock* sharedClock = nullptr;
-    /// HTTP goes over real sockets in place of `http()`.
+    /// HTTP goes over real sockets; `http()` still records it.
     bool realHttp = false;
     /// The same for the game connection and `sockets()`.
     bool realSockets = false;
@@ -52,6 +55,9 @@ public:
 
     /// Read whenever a client is made. `settings.platform = "android"` takes a phone's roads.
     Settings settings;
+
+    /// Runs at the start of every frame: the turn of a server that shares this thread.
+    std::function<void()> beforeFrame;
 
     /// Starts the client as a player would, on the update screen. Starting again is a restart on the same data.
     void start();

@@ -77,7 +77,10 @@ void updatewnd::openWnd() {
     buildView();
     scheduleTime::scheduleByTimes(*rootLayout, kSampleSeconds, kMostSamples,
                                   lifetime_.guard([this] { sampleState(); }));
-    app.fwqNode->sendSv(lifetime_.guard([this] { CheckVersion(); }));
+    // A list that comes after the hand-over starts no update, but must not move a test build to a public server.
+    app.fwqNode->sendSv([this, &process = app, open = lifetime_.watch()] {
+        open.expired() ? chooseUpdateServer(process) : CheckVersion();
+    });
 }
 
 void updatewnd::getPackage_android() {

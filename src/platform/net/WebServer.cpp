@@ -81,6 +81,12 @@ public:
         }
     }
 
+    void resumeSlowReplies() {
+        for (const auto& [connection, exchange] : exchanges_) {
+            if (exchange.bytesPerPoll) lws_callback_on_writable(connection);
+        }
+    }
+
 private:
     /// One HTTP request and its response. Each has a connection to itself.
     struct Exchange {
@@ -88,6 +94,7 @@ private:
         std::string upload;
         std::string reply;
         std::size_t sent = 0;
+        std::optional<std::size_t> bytesPerPoll;
     };
 
     int handle(lws* connection, lws_callback_reasons reason, std::string_view bytes) override {
@@ -120,6 +127,7 @@ private:
         WebResponse response{.status = kServerError};
         errors_.run([&] { response = onRequest_(exchange.request); });
         exchange.reply = onTheWire(response);
+        exchange.bytesPerPoll = response.bytesPerPoll;
         lws_callback_on_writable(connection);
         return 0;
     }
@@ -128,14 +136,14 @@ private:
         Exchange& exchange = exchanges_[connection];
         if (exchange.reply.empty()) return 0;
         if (exchange.sent == exchange.reply.size()) return kCloseConnection;
-        std::string piece = std::string(LWS_PRE, '\0').append(exchange.reply, exchange.sent, kBytesPerWrite);
+        std::string piece = std::string(LWS_PRE, '\0').append(exchange.reply, exchange.sent, exchange.bytesPerPoll.value_or(kBytesPerWrite));
         const std::size_t size = piece.size() - LWS_PRE;
         if (lws_write(connection, reinterpret_cast<unsigned char*>(&piece[LWS_PRE]), size, LWS_WRITE_HTTP) < 0) {
             return kCloseConnection;
         }
         exchange.sent += size;
         lws_set_timeout(connection, PENDING_TIMEOUT_HTTP_CONTENT, kSecondsToTakeAPiece);
-        lws_callback_on_writable(connection);
+        if (!exchange.bytesPerPoll) lws_callback_on_writable(connection);
         return 0;
     }
 
@@ -154,6 +162,7 @@ WebServer::WebServer(const std::string& host, const std::vector<int>& ports, Err
 WebServer::~WebServer() = default;
 
 void WebServer::poll(double wait) {
+    service_->resumeSlowReplies();
     service_->service(wait);
     service_->handOverArrivals();
     service_->deliver();

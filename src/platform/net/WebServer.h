@@ -28,6 +28,8 @@ struct WebResponse {
     std::string contentType = "text/plain; charset=utf-8";
     /// Announces the whole body but drops the connection after this many bytes.
     std::optional<std::size_t> cutAfter;
+    /// Lets the response out at this rate, as a slow line would.
+    std::optional<std::size_t> bytesPerPoll;
 };
 
 /// Serves HTTP and WebSocket on real ports. The handlers run only inside `poll`, under the error trap.
