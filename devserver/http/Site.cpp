@@ -73,9 +73,9 @@ net::WebResponse Site::download(const std::filesystem::path& path) const {
     net::WebResponse response{.body = std::move(*body)};
     const std::size_t half = response.body.size() / 2;
     if (path.extension() == ".zip") {
- response.contentType = "application/zip";
- response.bytesPerPoll = bytesPerPoll_;
-}
+        response.contentType = "application/zip";
+        response.bytesPerPoll = bytesPerPoll_;
+    }
     if (fault == Fault::Cut) response.cutAfter = half;
     if (fault == Fault::Damaged) response.body.replace(half / 2, half, half, '?');
     return response;

@@ -5,16 +5,16 @@
 #include "app/common/cfgMsg.h"
 #include "app/init/Client.h"
 #include "cfg/att_D.h"
-#include "platform/storage/Md5.h"
 #include "platform/assets/Zip.h"
 #include "platform/host/SimulatedHost.h"
 #include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/storage/Md5.h"
 #include "platform/ui/ProgressBar.h"
 #include "support/FakeHttpClient.h"
-#include "support/NetworkJourney.h"
 #include "support/Loopback.h"
+#include "support/NetworkJourney.h"
 #include "support/PlainHttpServer.h"
 
 namespace lair::test {
@@ -54,9 +54,9 @@ protected:
     }
 
     void slowDown(std::size_t bytesPerFrame) {
- rig.http().bytesPerPoll = bytesPerFrame;
- site.slowDown(bytesPerFrame);
-}
+        rig.http().bytesPerPoll = bytesPerFrame;
+        site.slowDown(bytesPerFrame);
+    }
 
     void runUpdate() {
         rig.http().requests.clear();
@@ -287,12 +287,15 @@ TEST(UpdateFromElsewhere, AnotherProgramsZipFromAPlainServerWorks) {
     storage::writeFile(package / "res/深/a b.txt", "foreign");
     storage::writeFile(package / "res/big", big);
     storage::writeFile(package / "filelist.json", fmt::format(R"({{"{}": "res/big"}})", storage::md5(big)));
-    const auto zip = fmt::format("cd '{}' && LC_ALL=C.UTF-8 cmake -E tar cf '{}' --format=zip .", package.path().string(), (served / "p.zip").string());
+    const auto zip = fmt::format("cd '{}' && LC_ALL=C.UTF-8 cmake -E tar cf '{}' --format=zip .",
+                                 package.path().string(), (served / "p.zip").string());
     ASSERT_EQ(std::system(zip.c_str()), 0);
 
     const std::string host = ownLoopbackAddress();
-    const PlainHttpServer server(host, devserver::kMainPort,
-        {{"serverlist.txt", fmt::format(R"(return {{ [0] = {{ status = 1, ip = "{}:{}", name = "1", index = 1 }} }})", host, devserver::kMainPort)},
+    const PlainHttpServer server(
+        host, devserver::kMainPort,
+        {{"serverlist.txt", fmt::format(R"(return {{ [0] = {{ status = 1, ip = "{}:{}", name = "1", index = 1 }} }})",
+                                        host, devserver::kMainPort)},
          {"versionlist.json", R"({"AppVer": "1.2.0.0", "ResVer": {"7": "p.zip"}})"},
          {"p.zip", storage::readFile(served / "p.zip").value()}});
     Rig rig({.realHttp = true});

@@ -9,7 +9,9 @@
 namespace lair::test {
 
 Backend::Backend(Rig& rig, bool onRealPorts)
-    : rig_(rig), server(rig.clock()), site(onRealPorts ? ownLoopbackAddress() : rig.settings.loginHost, folder_.path()) {
+    : rig_(rig),
+      server(rig.clock()),
+      site(onRealPorts ? ownLoopbackAddress() : rig.settings.loginHost, folder_.path()) {
     serve(rig);
     if (!onRealPorts) return;
     errors_.setHandler([](const std::string& text) { ADD_FAILURE() << text; });

@@ -17,7 +17,8 @@ PlainHttpServer::PlainHttpServer(const std::string& host, int port, std::map<std
     inet_pton(AF_INET, host.c_str(), &address.sin_addr);
     const int on = 1;
     setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener_, SOMAXCONN) != 0) {
+    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener_, SOMAXCONN) != 0) {
         close(listener_);
         throw std::runtime_error("cannot listen on " + host);
     }

@@ -56,8 +56,8 @@ struct Rig::Device {
     }
 
     Platform platform() {
-        return {clock, errors, rulesRandom, cosmeticRandom, stage,          *packages, *animations,
-                audio, files,  *store,      http, sockets, host};
+        return {clock, errors, rulesRandom, cosmeticRandom, stage,   *packages, *animations,
+                audio, files,  *store,      http,           sockets, host};
     }
 
     RigOptions options;

@@ -136,7 +136,8 @@ private:
         Exchange& exchange = exchanges_[connection];
         if (exchange.reply.empty()) return 0;
         if (exchange.sent == exchange.reply.size()) return kCloseConnection;
-        std::string piece = std::string(LWS_PRE, '\0').append(exchange.reply, exchange.sent, exchange.bytesPerPoll.value_or(kBytesPerWrite));
+        std::string piece = std::string(LWS_PRE, '\0')
+                                .append(exchange.reply, exchange.sent, exchange.bytesPerPoll.value_or(kBytesPerWrite));
         const std::size_t size = piece.size() - LWS_PRE;
         if (lws_write(connection, reinterpret_cast<unsigned char*>(&piece[LWS_PRE]), size, LWS_WRITE_HTTP) < 0) {
             return kCloseConnection;
