@@ -2,13 +2,20 @@
 
 #include <algorithm>
 
+#include "cfg/chongzhi_D.h"
+#include "cfg/mail_D.h"
 #include "devserver/Feature.h"
+#include "devserver/rules/Gifts.h"
 #include "proto/request_mail.h"
 #include "proto/response_mial.h"
+#include "public/define/MailContents.h"
 #include "public/define/RequestCodes.h"
 
 namespace lair::devserver {
 namespace {
+
+constexpr Int kWelcomeTemplate = 1;
+constexpr Int kWelcomeDrop = 10000001;
 
 void list(Call& call, const proto::request_mail& request) {
     const auto& mail = call.player.mail;
@@ -19,9 +26,42 @@ void list(Call& call, const proto::request_mail& request) {
         .tbMailInfo = toWire(mail)});
 }
 
+void giveContents(Call& call, const mailInfo& mail) {
+    const Int type = existing(call.tables.getCfgMsg<cfg::mail_D>(mail.cfgID), "邮件不存在").dropType;
+    if (MailContents::isDrop(type)) return giveDrop(call, mail.goodsID);
+    if (type == MailContents::honour) return;
+    if (type != MailContents::offer) return give(call, mail.goodsID, mail.goodsMsg[2]);
+
+    const auto& offer = existing(call.tables.getCfgMsg<cfg::chongzhi_D>(mail.goodsID), "礼包不存在");
+    if (offer.dropID != 0) give(call, offer.dropID, offer.amount, offer.yanse);
+    if (offer.pack != 0) giveDrop(call, offer.pack);
+}
+
+void claim(Call& call, const proto::request_mail& request) {
+    mailInfo* mail = findIn(call.player.mail, request.mailID.value_or(0));
+    if (!mail || mail->goodsID == 0 || mail->status != mailInfo::kUnread) {
+        return call.answer(proto::response_mial{.status = MailAnswer::refused, .szerror = "没有可领取的物品"});
+    }
+    giveContents(call, *mail);
+    mail->status = mailInfo::kRead;
+    call.answer(proto::response_mial{.status = MailAnswer::claimed, .count = mail->id});
+}
+
+void welcome(Call& call, const Seeding& seeding) {
+    if (seeding.kind != Seeding::Kind::Veteran) return;
+    const Int id = call.newId();
+    mailInfo& mail = call.player.mail[id];
+    mail.id = id;
+    mail.cfgID = kWelcomeTemplate;
+    mail.nTime = call.now;
+    mail.goodsID = kWelcomeDrop;
+}
+
 }  // namespace
 
 void addMail(Features& features) {
+    features.observe(welcome);
+    features.on(MailRequest::claim, claim);
     features.on(MailRequest::list, list);
     features.on(MailRequest::loginBatch, list);
 }

@@ -24,6 +24,17 @@ SCENE(rewards, accountGroups) {
     openAsVeteran(player, "设置", "玩家群");
 }
 
+SCENE(rewards, accountSettings) {
+    openAsVeteran(player, "设置", "设置");
+}
+
+SCENE(rewards, accountMail) {
+    player.logIn(test::Account::Veteran);
+    player.press("btn1");
+    player.press("btnMain");
+    player.wait(5);
+}
+
 SCENE(rewards, notOpen) {
     openAsVeteran(player, "商城", "黑市");
 }

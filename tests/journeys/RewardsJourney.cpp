@@ -61,6 +61,30 @@ struct RewardsJourney : Journey {
     }
 };
 
+TEST_F(RewardsJourney, ARefusedMailStaysClaimableAndAGrantedOneDoesNot) {
+    player.logIn(Account::Veteran);
+    press("btn1");
+    press("btnMain");
+    const auto setStatus = [this](Int status) {
+        prepare([status](Call& call) { call.player.mail.begin()->second.status = status; });
+    };
+    setStatus(mailInfo::kRead);
+    press("Button");
+    EXPECT_TRUE(told("没有可领取的物品"));
+    setStatus(mailInfo::kUnread);
+    press("Button");
+    EXPECT_TRUE(told("领取物品"));
+    EXPECT_FALSE(player.sees("Button"));
+}
+
+TEST_F(RewardsJourney, SettingsReachTheDeviceAndTheServer) {
+    enter("设置", "设置");
+    press("checkBtnClose2");
+    EXPECT_TRUE(told("加速开启"));
+    press("checkPetBtn7");
+    EXPECT_EQ(me().lists[tbIntegerKEy::cwFj][7], 1);
+}
+
 TEST_F(RewardsJourney, SignInAndMakeUpDaysByVideoUpToTheLimit) {
     prepare([](Call& call) {
         call.player.goodsTbMsg.erase(GoodsId::adSkipTicket);

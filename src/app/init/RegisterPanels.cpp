@@ -8,6 +8,7 @@
 #include "app/views/wndPanle/account/ComponentGonglue.h"
 #include "app/views/wndPanle/account/ComponentKefu.h"
 #include "app/views/wndPanle/account/ComponentRoleInfo.h"
+#include "app/views/wndPanle/account/ComponentSet.h"
 #include "app/views/wndPanle/rewards/Component7Day.h"
 #include "app/views/wndPanle/rewards/ComponentBaozang.h"
 #include "app/views/wndPanle/rewards/ComponentCJpanle.h"
@@ -39,6 +40,7 @@ void ApplicationLayer::registerPanels() {
     app.g_panleMgr->add<ComponentMainRw>(app);
     app.g_panleMgr->add<Componenttouzi>(app);
     app.g_panleMgr->add<ComponentRoleInfo>(app);
+    app.g_panleMgr->add<ComponentSet>(app);
     app.g_panleMgr->add<ComponentKefu>(app);
     app.g_panleMgr->add<ComponentGonglue>(app);
     // One line a sub-panel: `app.g_panleMgr->add<ComponentTL>(app);`

@@ -8,6 +8,7 @@
 #include "app/views/dungeon/ComponentFubenPanle.h"
 #include "app/views/islands/B_Daoyu.h"
 #include "app/views/islands/rankPanle.h"
+#include "app/views/mail/b_mail.h"
 #include "app/views/role/B_Role.h"
 #include "app/views/role/SkillPanle.h"
 #include "app/views/role/tuanfuPanle.h"
@@ -19,6 +20,7 @@ namespace lair {
 /// The window table.
 void ApplicationLayer::registerWindows() {
     app.g_WndMgr->add<a_mainSence>(app);
+    app.g_WndMgr->add<b_mail>(app);
     app.g_WndMgr->add<B_Role>(app);
     app.g_WndMgr->add<SkillPanle>(app);
     app.g_WndMgr->add<tuanfuPanle>(app);

@@ -2,6 +2,7 @@
 
 #include "app/control/gNodeConTrol.h"
 #include "app/gData/tbMsg/mailMsg.h"
+#include "app/views/mail/b_mail.h"
 #include "proto/response_mial.h"
 
 namespace lair {
@@ -14,17 +15,26 @@ void MailAnswers::response_mial(const proto::response_mial& answer) {
     for (const auto& [id, mail] : proto::entries(answer.tbMailInfo)) app.g_mailMsg->setTbMailMsg(fromWire(mail));
 
     const Int status = answer.status.value_or(MailAnswer::refused);
-    if (status <= MailAnswer::refused) return toast(answer.szerror.value_or(""), {.testIndex = -1});
+    if (status <= MailAnswer::refused) return refused(answer.szerror.value_or(""));
     if (status == MailAnswer::loginBatch) app.g_mailMsg->setloginMail(0);
     if (status != MailAnswer::claimed) {
         listArrived(answer.count.value_or(0));
     } else if (answer.count) {
+        app.g_mailMsg->endClaim(true);
         app.g_mailMsg->setTbMailMsgOfStatus(*answer.count, mailInfo::kRead);
     }
     app.responseTags->openResponseTagFunc(responseTag::mail);
 }
 
+void MailAnswers::refused(std::string_view reason) {
+    toast(reason, {.testIndex = -1});
+    app.g_mailMsg->endClaim(false);
+    app.responseTags->setResponseTagFunc(responseTag::mail, {});
+    if (auto* mailbox = app.g_WndMgr->getWnd<b_mail>()) mailbox->redraw();
+}
+
 void MailAnswers::listArrived(Int unread) {
+    if (auto* mailbox = app.g_WndMgr->getWnd<b_mail>()) mailbox->reloadWnd();
     if (unread > 0) {
         toast("有未读邮件", {.testIndex = -1});
         app.g_gNodeConTrol->showNewNumberNode(GMaoPaoNumTag::mail, unread);

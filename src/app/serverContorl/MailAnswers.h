@@ -13,6 +13,7 @@ public:
 private:
     void response_mial(const proto::response_mial& answer);
 
+    void refused(std::string_view reason);
     void listArrived(Int unread);
 };
 

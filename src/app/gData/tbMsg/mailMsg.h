@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "app/gData/tbMsg/Store.h"
 
 namespace lair {
@@ -16,11 +18,27 @@ public:
         if (mailInfo* mail = findIn(player().mail, id)) mail->status = status;
     }
 
+    /// Shows a mail as claimed ahead of the server's word. False when there is nothing to claim.
+    bool beginClaim(Int id) {
+        const mailInfo* mail = getTbMailMsg(id);
+        if (!mail || mail->status != mailInfo::kUnread) return false;
+        setTbMailMsgOfStatus(id, mailInfo::kRead);
+        pendingClaims_.push_back(id);
+        return true;
+    }
+    /// Settles the oldest claim, since answers come in the order of the requests.
+    void endClaim(bool granted) {
+        if (pendingClaims_.empty()) return;
+        if (!granted) setTbMailMsgOfStatus(pendingClaims_.front(), mailInfo::kUnread);
+        pendingClaims_.pop_front();
+    }
+
     void setloginMail(Int flag) { loginMail_ = flag; }
     /// 0 once the batch that follows a login has arrived.
     std::optional<Int> loginMail() const { return loginMail_; }
 
 private:
+    std::deque<Int> pendingClaims_;
     std::optional<Int> loginMail_;
 };
 
