@@ -71,6 +71,34 @@ TEST_F(DungeonJourney, KillsFillTheTreasuryAndRevealTheLeaderWhoseFallAdvancesTh
     EXPECT_FALSE(player.sees("BigBossItem500"));
 }
 
+TEST_F(DungeonJourney, TheAutoChallengeShowsAsOnOnceTheFirstFloorIsLeft) {
+    rig.store().setInteger(kAutoBossbat.key, 1);
+    logInAsNewcomer();
+    EXPECT_FALSE(onField("checkBtn1").selected());
+    fightOn(rig, server, 1, 2);
+    EXPECT_TRUE(onField("checkBtn1").selected());
+}
+
+TEST_F(DungeonJourney, ANumberCoversNoOtherAndOnlyACritTakesOnesPlace) {
+    logInAsNewcomer();
+    app().g_batContorl->pause();
+    player.wait(2);
+    const auto hit = [&](Int damage, FloatingNumber kind) {
+        app().g_batWndContorl->createHurtPiaozi(batUnitIndex::role, damage, kind);
+    };
+    hit(111, FloatingNumber::damage);
+    hit(222, FloatingNumber::damage);
+    EXPECT_TRUE(player.seesText("-111"));
+    EXPECT_FALSE(player.seesText("-222"));
+
+    hit(333, FloatingNumber::crit);
+    EXPECT_FALSE(player.seesText("-111"));
+    player.wait(0.65);
+    hit(444, FloatingNumber::damage);
+    EXPECT_TRUE(player.seesText("-333"));
+    EXPECT_TRUE(player.seesText("-444"));
+}
+
 TEST_F(DungeonJourney, AClaimPaysAndASecondOneIsToldToWait) {
     logInAsNewcomer();
     player.wait(10);

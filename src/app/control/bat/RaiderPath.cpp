@@ -9,42 +9,13 @@ namespace lair::RaiderPath {
 
 namespace {
 
-struct Point {
-    Int x;
-    Int y;
-};
-
-constexpr Point kSpawnPoints[] = {
-    // The flanks.
-    {50, 582},
-    {52, 620},
-    {40, 691},
-    {81, 656},
-    {79, 552},
-    {660, 532},
-    {610, 691},
-    {653, 638},
-    {630, 577},
-    {619, 566},
-    {578, 588},
-    {598, 621},
-    {648, 642},
-    {499, 666},
-    {526, 585},
-    {198, 663},
-    {143, 635},
-    {172, 607},
-    // The middle.
-    {471, 580},
-    {445, 629},
-    {380, 649},
-    {418, 595},
-    {350, 600},
-    {293, 604},
-    {321, 632},
-    {258, 654},
-    {235, 596}};
-constexpr Int kFlankPoints = 18;
+// Spawn points, from left to right.
+constexpr Point kLeftFlank[] = {{40, 691}, {50, 582},  {52, 620},  {79, 552},
+                                {81, 656}, {143, 635}, {172, 607}, {198, 663}};
+constexpr Point kMiddle[] = {{235, 596}, {258, 654}, {293, 604}, {321, 632}, {350, 600},
+                             {380, 649}, {418, 595}, {445, 629}, {471, 580}};
+constexpr Point kRightFlank[] = {{499, 666}, {526, 585}, {578, 588}, {598, 621}, {610, 691},
+                                 {619, 566}, {630, 577}, {648, 642}, {653, 638}, {660, 532}};
 
 constexpr Int kFieldWidth = 710;
 constexpr double kFrontLine = 745;
@@ -58,8 +29,19 @@ constexpr double kAdvancePerStep = 1.5;
 
 }  // namespace
 
-void begin(batUnitInfo& raider, Random& random, bool leaderWave) {
-    const Point spawn = kSpawnPoints[random.between(0, (leaderWave ? kFlankPoints : std::ssize(kSpawnPoints)) - 1)];
+std::vector<Point> spawnPoints(Random& random, Int raiders, bool leaderWave) {
+    std::vector<Point> open(std::begin(kLeftFlank), std::end(kLeftFlank));
+    if (!leaderWave) std::ranges::copy(kMiddle, std::back_inserter(open));
+    std::ranges::copy(kRightFlank, std::back_inserter(open));
+
+    const Int count = std::ssize(open);
+    const Int first = random.between(0, count - 1);
+    std::vector<Point> chosen;
+    for (Int place = 0; place < raiders; ++place) chosen.push_back(open[(first + place * count / raiders) % count]);
+    return chosen;
+}
+
+void begin(batUnitInfo& raider, Point spawn, Random& random) {
     raider.x = spawn.x + random.between(-kJitter, kJitter);
     raider.y = spawn.y + random.between(-kJitter, kJitter);
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/core/Int.h"
+
 namespace lair {
 class Random;
 struct batUnitInfo;
@@ -9,8 +13,16 @@ struct batUnitInfo;
 /// arrived.
 namespace lair::RaiderPath {
 
-/// Puts a raider near a spawn point and gives it somewhere to go. A leader's wave leaves the middle free.
-void begin(batUnitInfo& raider, Random& random, bool leaderWave);
+struct Point {
+    Int x;
+    Int y;
+};
+
+/// One point for each raider of a wave. A leader's wave leaves the middle free. Every point is equally likely for
+/// every raider, but they keep even steps from the first, so that a wave spreads over the field.
+std::vector<Point> spawnPoints(Random& random, Int raiders, bool leaderWave);
+/// Puts a raider near its spawn point and gives it somewhere to go.
+void begin(batUnitInfo& raider, Point spawn, Random& random);
 /// False once there is nowhere left to go.
 bool step(batUnitInfo& raider);
 

@@ -91,7 +91,8 @@ void batContorl::startAllTimeSchedu() {
 void batContorl::createEnemyAll() {
     Int raiders = app.g_batMath->getEnemyNum();
     if (isBossBat_ && app.player->bestFloor(formulas::kMainDungeon) > kLastSmallEscortFloor) raiders *= 2;
-    for (Int place = 0; place < raiders; ++place) initEnemyMsg(batUnitIndex::firstRaider + place);
+    Int id = batUnitIndex::firstRaider;
+    for (const auto spawn : RaiderPath::spawnPoints(app.rulesRandom, raiders, isBossBat_)) initEnemyMsg(id++, spawn);
     app.g_batMath->reloadStartCount();
     setTuanNum();
 }
@@ -117,7 +118,6 @@ void batContorl::GameItemTimeSchedu() {
     createEnemyAll();
 }
 
-/// On the first floor the player is meant to find the button.
 bool batContorl::challengesByItself() const {
     return app.player->floor() >= 2 && kAutoBossbat.in(app.store) == 1;
 }

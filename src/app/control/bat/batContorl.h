@@ -6,6 +6,7 @@
 #include "app/control/Rules.h"
 #include "app/control/bat/LossSequence.h"
 #include "app/control/bat/OwnedTimer.h"
+#include "app/control/bat/RaiderPath.h"
 #include "app/control/bat/batUnitIndex.h"
 #include "app/control/combat/batUnitInfo.h"
 
@@ -29,6 +30,9 @@ public:
     void startBossbat();
     /// Whether enough raiders have been killed for `startBossbat`.
     bool canChallengeLeader() const;
+    /// Whether that wave starts without a press. Never on the first floor, where the player is meant to find the
+    /// button.
+    bool challengesByItself() const;
 
     /// Holds the battle until `resume`, also across a fresh start: for the duel, and before going back to the login.
     void pause() { paused_ = true; }
@@ -75,7 +79,6 @@ private:
     void startAllTimeSchedu();
     Outcome isEnd() const;
     void GameItemTimeSchedu();
-    bool challengesByItself() const;
     void win();
     void reportWin();
     void lose();
@@ -97,7 +100,7 @@ private:
 
     void initEnemyBaseMsg();
     void initEnemyBossBaseMsg();
-    void initEnemyMsg(Int id);
+    void initEnemyMsg(Int id, RaiderPath::Point spawn);
     void initEnemyBossMsg();
 
     void deadContorl(batUnitInfo& unit);

@@ -117,12 +117,12 @@ void batContorl::initEnemyBossBaseMsg() {
     store.setInteger(key("curMapLev"), floor);
 }
 
-void batContorl::initEnemyMsg(Int id) {
+void batContorl::initEnemyMsg(Int id, RaiderPath::Point spawn) {
     batUnitInfo& raider = app.g_batTbMsg->setFbEnemyMsg(id);
     becomeEnemy(raider, app.g_batTbMsg->getFbEnemyBaseMsg());
     raider.talkStatu = 0;
     raider.EnemyName = app.cosmeticRandom.between(1, std::min(app.player->floor(), kRaiderLooks));
-    RaiderPath::begin(raider, app.rulesRandom, isBossBat_);
+    RaiderPath::begin(raider, spawn, app.rulesRandom);
     app.battleView->createEnemyBaseItem(raider);
 }
 

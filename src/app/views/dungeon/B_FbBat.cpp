@@ -42,7 +42,7 @@ void B_FbBat::openWnd(std::optional<Int> dungeon) {
     showMpStatusText(false);
     fbIndex_ = dungeon.value_or(app.player->dungeon());
     initWndMsg();
-    setAutoBossbat(challengesByItself());
+    setAutoBossbat();
     app.g_batContorl->resume();
     app.g_roleMsg->sendBaseAttMsg();
 }
@@ -89,15 +89,15 @@ void B_FbBat::setModelbat() const {
     if (app.player->floor() > kLastFloorWithClips) app.store.setInteger(kBatEffct.key, on);
 }
 
-bool B_FbBat::challengesByItself() const {
-    return app.player->floor() > 1 && kAutoBossbat.in(app.store) == 1;
+void B_FbBat::setAutoBossbat() const {
+    child("checkBtn1").setSelected(app.g_batContorl->challengesByItself());
 }
 
 void B_FbBat::toggleAutoBossbat() {
-    const bool on = !challengesByItself();
+    const bool on = !app.g_batContorl->challengesByItself();
     app.store.setInteger(kAutoBossbat.key, on);
     toast(on ? "自动挑战开启" : "取消");
-    setAutoBossbat(on);
+    child("checkBtn1").setSelected(on);
 }
 
 }  // namespace lair

@@ -21,6 +21,8 @@ public:
 
     /// Reads the treasury from the records again, and starts the wait for its next sync anew.
     void initWndMsg();
+    /// Shows whether the leader is challenged without a press, which depends on the floor too.
+    void setAutoBossbat() const;
     /// Dims the field behind one of its sub-panels.
     void showShade(bool shown) const { setPage("c2", shown); }
 
@@ -55,9 +57,7 @@ private:
     void closeSubPanel();
     void toggleModelbat();
     void setModelbat() const;
-    bool challengesByItself() const;
     void toggleAutoBossbat();
-    void setAutoBossbat(bool on) const { child("checkBtn1").setSelected(on); }
     bool simplified() const { return page("c6") == 1; }
 
     Int fbIndex_ = 1;

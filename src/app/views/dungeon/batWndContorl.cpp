@@ -7,10 +7,10 @@
 #include "app/views/dungeon/ComponentFubenPanle.h"
 #include "app/views/dungeon/RaiderSpeech.h"
 #include "app/views/item/EffectList.h"
-#include "platform/anim/Library.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/Clip.h"
+#include "platform/ui/Packages.h"
 #include "player/Player.h"
 #include "public/define/Vocabulary.h"
 #include "public/text/Concat.h"
@@ -118,6 +118,7 @@ void batWndContorl::showSpeedUp(bool shown) {
 void batWndContorl::initTopPanel() {
     if (!isOnTop()) return;
     field_->setTextFbName();
+    field_->setAutoBossbat();
     field_->textBaoKu();
     field_->setFbMsgPanle();
     field_->setFbMsgPanleBar();
@@ -190,10 +191,14 @@ void batWndContorl::deatItem(Int unit) {
     app.g_gameMusic->playEffect(app.cosmeticRandom.between(firstCry, sound::kLastDeathCry));
 }
 
+/// The raider's own widget may be needed for the next wave at once, so a likeness does the falling.
 void batWndContorl::showRaiderDeath(Int raider) {
-    anim::Armature& puff = field_->child("skillPanle").addChild(app.animations.create("B_FuBen/fall"));
-    puff.setPosition(getItem(raider).position());
-    puff.playOnceAndRemove();
+    const ui::Widget& item = getItem(raider);
+    ui::Widget& fallen = field_->child("skillPanle").addChild(app.packages.create("B_FuBen", "FallenRaider"));
+    fallen.setIcon(item.icon());
+    fallen.setPosition(item.position());
+    fallen.setScale(item.scale());
+    fallen.transition("t0").play([&fallen] { fallen.removeFromParent(); });
     raiders_.bury(raider, drawRaiderLine(app, EnemyTalkStatus::DEAD));
 }
 

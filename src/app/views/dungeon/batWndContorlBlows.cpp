@@ -34,20 +34,9 @@ const cfg::animaEffct_D* projectileOf(const App& app, Int attacker) {
     return row && row->startType == kFlying ? row : nullptr;
 }
 
-/// The ways in which texts rise from a fighter. Each is also the action tag of its pause.
-enum Lane { kBlowLane = 100, kHealLane, kManaLane, kWordLane };
-
-/// A strong team lands dozens of blows a second, and their numbers would bury each other and the fighter. So a lane
-/// takes no text until the one before has moved clear.
-bool takeLane(ui::Widget& fighter, Lane lane) {
-    if (fighter.isRunning(lane)) return false;
-    fighter.runAction(scene::act::delay(lane == kBlowLane ? 0.18 : 0.4), lane);
-    return true;
-}
-
-Lane laneOf(FloatingNumber kind) {
-    if (kind == FloatingNumber::heal) return kHealLane;
-    return kind == FloatingNumber::mana ? kManaLane : kBlowLane;
+/// A strong team strikes dozens of times a second, and a motion that began anew each time would never be seen.
+void playThrough(const ui::Widget& fighter, std::string_view transition) {
+    if (ui::Transition& motion = fighter.transition(transition); !motion.playing()) motion.play();
 }
 
 }  // namespace
@@ -69,7 +58,7 @@ float batWndContorl::scatter(Int low, Int high) const {
 
 void batWndContorl::showAttckEffctItemPool(Int attacker, Int target) {
     const ui::Widget& shooter = getItem(attacker);
-    shooter.transition("t0").play();
+    playThrough(shooter, "t0");
     const cfg::animaEffct_D* row = projectileOf(app, attacker);
     ui::Widget* shot = row ? app.g_itemPoolContorl->getItemPool(row->itemName) : nullptr;
     if (!shot) return;
@@ -111,18 +100,16 @@ void batWndContorl::createHurtPiaozi(Int unit, const BigNum& amount, FloatingNum
     if (!isOnTop()) return;
     setWndHp(unit);
     if (kind == FloatingNumber::heal && simplified()) return;
-    ui::Widget& item = getItem(unit);
-    if (!takeLane(item, laneOf(kind))) return;
-    if (laneOf(kind) == kBlowLane) item.transition("hurt").play();
+    const ui::Widget& item = getItem(unit);
+    const bool blow = kind == FloatingNumber::damage || kind == FloatingNumber::crit;
+    if (blow) playThrough(item, "hurt");
     // The player's own losses are red, so that the two sides tell apart at a glance.
-    const bool suffered = laneOf(kind) == kBlowLane && !isEnemy(unit);
+    const bool suffered = blow && !isEnemy(unit);
     texts_.showNumber(item.position(), amount, kind, suffered ? COLOR::ORANG_RED : COLOR::WHITE);
 }
 
 void batWndContorl::createStausPiaozi(Int unit, std::string_view word, std::optional<Int> colour) {
-    if (!isOnTop() || simplified()) return;
-    ui::Widget& item = getItem(unit);
-    if (takeLane(item, kWordLane)) texts_.showWord(item.position(), word, colour);
+    if (isOnTop() && !simplified()) texts_.showWord(getItem(unit).position(), word, colour);
 }
 
 void batWndContorl::setEnemyTalk(Int enemy, EnemyTalkStatus moment) {
