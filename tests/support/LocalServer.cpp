@@ -6,11 +6,25 @@
 #include "proto/res_login.h"
 #include "proto/response_error.h"
 #include "public/define/LoginType.h"
+#include "devserver/rules/Guide.h"
+#include "devserver/core/Events.h"
 
 namespace lair::test {
+namespace {
+
+void spareTheGuide(devserver::Call& call, const devserver::Seeding&) {
+    if (call.account.openid != kFirstTimerOpenid) devserver::skipGuide(call);
+}
+
+devserver::Features sparingTheGuide(devserver::Features features) {
+    features.observe(spareTheGuide);
+    return features;
+}
+
+}  // namespace
 
 LocalServer::LocalServer(const Clock& clock, devserver::Features features)
-    : server_(sampleTables(), clock, random, storage::Database::inMemory(), std::move(features)) {
+    : server_(sampleTables(), clock, random, storage::Database::inMemory(), sparingTheGuide(std::move(features))) {
     server_.onUnhandled = [this](std::string_view typeName) { unhandled.emplace_back(typeName); };
 }
 

@@ -11,6 +11,9 @@
 
 namespace lair::test {
 
+/// The one new account for which a `LocalServer` does not skip the guide.
+inline constexpr const char* kFirstTimerOpenid = "first-timer";
+
 /// A development server in this process, with its accounts in memory and the same random draws on every run.
 class LocalServer {
 public:

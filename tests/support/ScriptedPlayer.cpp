@@ -9,6 +9,7 @@
 #include "platform/core/Clock.h"
 #include "platform/scene/Stage.h"
 #include "support/Rig.h"
+#include "support/LocalServer.h"
 
 namespace lair::test {
 namespace {
@@ -34,7 +35,8 @@ void ScriptedPlayer::step(double seconds) {
 }
 
 void ScriptedPlayer::logIn(Account account) {
-    logIn(account == Account::Veteran ? devserver::kVeteranOpenid : "newcomer");
+    if (account == Account::Veteran) return logIn(devserver::kVeteranOpenid);
+    logIn(account == Account::FirstTimer ? kFirstTimerOpenid : "newcomer");
 }
 
 void ScriptedPlayer::logIn(std::string_view openid) {

@@ -10,8 +10,9 @@ namespace lair::test {
 
 class Rig;
 
-/// Who logs in. The veteran has a full game and is a game master; the new player starts from nothing.
-enum class Account { Veteran, NewPlayer };
+/// Who logs in. The veteran has a full game and is a game master; the new player starts from nothing but
+/// has the guide behind them, like every account that a test makes; only the first-timer is met by it.
+enum class Account { Veteran, NewPlayer, FirstTimer };
 
 /// The person in front of a rig: a `Driver` who also knows the game's habits and remembers its toasts.
 class ScriptedPlayer : public Driver {

@@ -15,7 +15,7 @@ public:
     /// A role's portrait.
     static std::string getBossIcon(const std::string& name) { return "role/" + name + ".png"; }
     /// The portrait of whoever speaks in a guide step.
-    static std::string getcGuideIcon(const std::string& name) { return getBossIcon(name); }
+    static std::string getcGuideIcon(const std::string& name) { return "ui://A_main/" + name; }
 
     /// The grade mark of a piece's main attribute.
     static std::string getABCDIcon(Int grade) { return "ui://z_Pilst/pinjie" + std::to_string(grade); }

@@ -13,11 +13,15 @@
 #include "app/views/panle/quedingItem.h"
 #include "app/views/panle/touchDDPanle.h"
 #include "app/views/role/B_Role.h"
+#include "app/control/newGuide.h"
+#include "app/views/guide/newGuideWnd.h"
+#include "app/views/guide/A_story.h"
 
 namespace lair {
 
 /// The few calls that go from a lower floor to a higher one.
 void ApplicationLayer::connectHooks() {
+    app.hooks->continueGuide = [this] { app.g_newGuideWnd->continueGuide(); };
     app.hooks->openHelp = [this](Int helpId) { app.g_b_helpPanle->openWnd(helpId); };
     app.hooks->closeTouchBlocker = [this] { app.g_touchDDPanle->closeWnd(); };
     app.hooks->setItemCallback = std::bind_front(&baseConTrol::setItemCallback, app.g_baseConTrol);
@@ -34,6 +38,9 @@ void ApplicationLayer::connectHooks() {
         app.g_quedingItem->openWnd(
             {.dec = std::move(question), .qdFunc = std::move(confirmed), .text1 = "确定", .text2 = "取消"});
     };
+    app.g_newGuide->views = {.openOverlay = std::bind_front(&newGuideWnd::openWnd, app.g_newGuideWnd),
+                             .closeOverlay = std::bind_front(&newGuideWnd::closeWnd, app.g_newGuideWnd),
+                             .openStory = std::bind_front(&A_story::openWnd, app.g_A_story)};
     app.g_svSendMsgControl->onGuideGroupFinished = [this](Int group) {
         app.g_newGuideMsg->setTbGuideOfstatus(group, newGuideMsg::kFinished);
     };

@@ -10,6 +10,7 @@
 #include "app/control/zbContorl.h"
 #include "app/init/ApplicationLayer.h"
 #include "app/views/PauseAndResume.h"
+#include "app/control/newGuide.h"
 
 namespace lair {
 
@@ -24,6 +25,7 @@ void ApplicationLayer::loadRules() {
     g_LoadFile(app.g_mathConTrol);
     g_LoadFile(app.g_zbContorl);
     g_LoadFile(app.g_tianfuConTrol);
+    g_LoadFile(app.g_newGuide);
     g_LoadFile(app.rewardedAds);
     own<PauseAndResume>();
 }

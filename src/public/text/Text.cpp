@@ -30,6 +30,13 @@ std::vector<Int> cfgIntegers(std::string_view text, char separator) {
     return integers;
 }
 
+std::optional<Int> integerField(std::string_view text, std::size_t index, char separator) {
+    const auto fields = split(text, {&separator, 1});
+    if (index >= fields.size()) return std::nullopt;
+    const auto numbers = cfgIntegers(fields[index], separator);
+    return numbers.empty() ? std::nullopt : std::optional(numbers.front());
+}
+
 std::vector<std::string> split(std::string_view text, std::string_view delimiter) {
     if (delimiter.empty()) return {};
     std::vector<std::string> pieces;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@ std::vector<std::string> g_inalienContentByCfgMsg(std::string_view text, char se
 std::vector<double> cfgNumbers(std::string_view text, char separator = '|');
 /// The same as whole numbers, for lists of ids and counts.
 std::vector<Int> cfgIntegers(std::string_view text, char separator = '|');
+/// One field, counted from 0, as a whole number; nothing when it is missing or none.
+std::optional<Int> integerField(std::string_view text, std::size_t index, char separator = '|');
 
 /// The pieces between the delimiters, empty ones included. An empty delimiter gives no pieces.
 std::vector<std::string> split(std::string_view text, std::string_view delimiter);

@@ -17,6 +17,8 @@
 #include "platform/core/Random.h"
 #include "public/define/Palette.h"
 #include "public/number/NumberText.h"
+#include "app/control/newGuide.h"
+#include "app/common/wndMsg.h"
 
 namespace lair {
 
@@ -24,6 +26,7 @@ namespace {
 
 /// Once the main dungeon's best floor lies above this, a leader brings twice the raiders.
 constexpr Int kLastSmallEscortFloor = 20;
+constexpr Int kLastGuidedFloor = 2;
 constexpr Int kLeaderCoins = 20;
 constexpr Int kSecondsUntilWinIsOverdue = 10;
 
@@ -127,6 +130,7 @@ void batContorl::win() {
     app.battleView->dropCoin(batUnitIndex::leader, kLeaderCoins);
     app.g_action->ts_vorn_antion("团灭副本玩家,进入下一层", {.colorID = COLOR::GRAY});
     app.g_gameMusic->playEffect(sound::kVictory);
+    if (app.player->floor() <= kLastGuidedFloor) app.g_newGuide->isGuideContorlWnd(wnd::kBattle);
     resetKills();
     reportWin();
 }

@@ -11,6 +11,7 @@
 #include "app/views/dungeon/ComponentFubenPanle.h"
 #include "app/views/dungeon/batWndContorl.h"
 #include "public/text/Concat.h"
+#include "app/control/newGuide.h"
 
 namespace lair {
 namespace {
@@ -43,6 +44,7 @@ void B_FbBat::openWnd(std::optional<Int> dungeon) {
     fbIndex_ = dungeon.value_or(app.player->dungeon());
     initWndMsg();
     setAutoBossbat();
+    app.g_newGuide->isGuideContorlWnd(kId);
     app.g_batContorl->resume();
     app.g_roleMsg->sendBaseAttMsg();
 }

@@ -10,6 +10,7 @@
 #include "public/define/ServerKeys.h"
 #include "public/define/Vocabulary.h"
 #include "public/text/Concat.h"
+#include "app/control/newGuide.h"
 
 namespace lair {
 namespace {
@@ -32,6 +33,7 @@ void ComponentFubenPanle::initWnd() {
 void ComponentFubenPanle::openWnd() {
     for (Int dungeon = 1; dungeon <= kDungeons; ++dungeon) drawCard(dungeon);
     showDecPanle(app.player->dungeon());
+    app.g_newGuide->isGuideContorlWnd(kId);
 }
 
 bool ComponentFubenPanle::unlocked(Int dungeon) const {

@@ -20,6 +20,7 @@
 #include "platform/ui/Packages.h"
 #include "platform/ui/ProgressBar.h"
 #include "public/text/Concat.h"
+#include "app/control/newGuide.h"
 
 namespace lair {
 namespace {
@@ -66,6 +67,7 @@ void B_Role::initWnd() {
 
 void B_Role::openWnd() {
     reloadWnd();
+    app.g_newGuide->isGuideContorlWnd(kId);
     setPage("c1", kSheet);
 }
 
