@@ -16,21 +16,37 @@ void showStep(Scene& scene, Int key) {
     scene.player.wait(3);
 }
 
-SCENE(guide, sleeper) { showCard(*this, 1); }
+SCENE(guide, sleeper) {
+    showCard(*this, 1);
+}
 
-SCENE(guide, raiders) { showCard(*this, 2); }
+SCENE(guide, raiders) {
+    showCard(*this, 2);
+}
 
-SCENE(guide, naming) { showCard(*this, 3); }
+SCENE(guide, naming) {
+    showCard(*this, 3);
+}
 
-SCENE(guide, awake) { showCard(*this, 4); }
+SCENE(guide, awake) {
+    showCard(*this, 4);
+}
 
-SCENE(guide, talk) { showStep(*this, 202); }
+SCENE(guide, talk) {
+    showStep(*this, 202);
+}
 
-SCENE(guide, treasury) { showStep(*this, 203); }
+SCENE(guide, treasury) {
+    showStep(*this, 203);
+}
 
-SCENE(guide, leader) { showStep(*this, 205); }
+SCENE(guide, leader) {
+    showStep(*this, 205);
+}
 
-SCENE(guide, level) { showStep(*this, 306); }
+SCENE(guide, level) {
+    showStep(*this, 306);
+}
 
 }  // namespace
 }  // namespace lair::gallery

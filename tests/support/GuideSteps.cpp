@@ -40,10 +40,12 @@ void doGuideStep(Rig& rig) {
     player.wait(0.6);
     if (!player.sees("new_guide.touch")) return player.press("guide_talkPanle");
     // The control may be yet to appear.
-    player.waitUntil([&] {
-        player.tap(player.get("new_guide.touch").worldBounds().centre());
-        return guideStep(rig) != step;
-    }, 30);
+    player.waitUntil(
+        [&] {
+            player.tap(player.get("new_guide.touch").worldBounds().centre());
+            return guideStep(rig) != step;
+        },
+        30);
 }
 
 void followGuideTo(Rig& rig, Int key) {

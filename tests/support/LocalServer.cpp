@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "devserver/core/Events.h"
+#include "devserver/rules/Guide.h"
 #include "proto/req_login.h"
 #include "proto/res_login.h"
 #include "proto/response_error.h"
 #include "public/define/LoginType.h"
-#include "devserver/rules/Guide.h"
-#include "devserver/core/Events.h"
 
 namespace lair::test {
 namespace {

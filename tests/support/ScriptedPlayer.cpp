@@ -8,8 +8,8 @@
 #include "devserver/core/Account.h"
 #include "platform/core/Clock.h"
 #include "platform/scene/Stage.h"
-#include "support/Rig.h"
 #include "support/LocalServer.h"
+#include "support/Rig.h"
 
 namespace lair::test {
 namespace {

@@ -2,20 +2,20 @@
 #include "app/common/FrameHooks.h"
 #include "app/control/baseConTrol.h"
 #include "app/control/gNodeConTrol.h"
+#include "app/control/newGuide.h"
 #include "app/control/roleAttConTrol.h"
 #include "app/gData/tbMsg/RecordHooks.h"
 #include "app/gData/tbMsg/newGuideMsg.h"
 #include "app/init/ApplicationLayer.h"
 #include "app/msg/svSendMsgControl.h"
 #include "app/views/bag/C_EquContorl.h"
+#include "app/views/guide/A_story.h"
+#include "app/views/guide/newGuideWnd.h"
 #include "app/views/panle/A_Error.h"
 #include "app/views/panle/b_helpPanle.h"
 #include "app/views/panle/quedingItem.h"
 #include "app/views/panle/touchDDPanle.h"
 #include "app/views/role/B_Role.h"
-#include "app/control/newGuide.h"
-#include "app/views/guide/newGuideWnd.h"
-#include "app/views/guide/A_story.h"
 
 namespace lair {
 

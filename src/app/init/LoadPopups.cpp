@@ -1,13 +1,13 @@
 #include "app/init/ApplicationLayer.h"
 #include "app/views/bag/B_BagSelect.h"
+#include "app/views/guide/A_story.h"
+#include "app/views/guide/newGuideWnd.h"
 #include "app/views/login/loadScene.h"
 #include "app/views/panle/A_Error.h"
 #include "app/views/panle/b_helpPanle.h"
 #include "app/views/panle/quedingItem.h"
 #include "app/views/panle/quedingItem2.h"
 #include "app/views/panle/touchDDPanle.h"
-#include "app/views/guide/newGuideWnd.h"
-#include "app/views/guide/A_story.h"
 
 namespace lair {
 

@@ -4,13 +4,13 @@
 #include "app/control/getNameConTrol.h"
 #include "app/control/iconConTrol.h"
 #include "app/control/mathConTrol.h"
+#include "app/control/newGuide.h"
 #include "app/control/roleAttConTrol.h"
 #include "app/control/taskConTrol.h"
 #include "app/control/tianfuConTrol.h"
 #include "app/control/zbContorl.h"
 #include "app/init/ApplicationLayer.h"
 #include "app/views/PauseAndResume.h"
-#include "app/control/newGuide.h"
 
 namespace lair {
 

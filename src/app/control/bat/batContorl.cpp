@@ -8,17 +8,17 @@
 #include "app/common/_action.h"
 #include "app/common/cfgMsg.h"
 #include "app/common/gameMusic.h"
+#include "app/common/wndMsg.h"
 #include "app/control/bat/BattleSettings.h"
 #include "app/control/bat/BattleView.h"
 #include "app/control/bat/batMath.h"
 #include "app/control/bat/batTbMsg.h"
+#include "app/control/newGuide.h"
 #include "app/msg/svSendMsgControl.h"
 #include "cfg/enemyName_D.h"
 #include "platform/core/Random.h"
 #include "public/define/Palette.h"
 #include "public/number/NumberText.h"
-#include "app/control/newGuide.h"
-#include "app/common/wndMsg.h"
 
 namespace lair {
 

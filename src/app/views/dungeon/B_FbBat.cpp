@@ -5,13 +5,13 @@
 #include "app/control/bat/BattleSettings.h"
 #include "app/control/bat/Treasury.h"
 #include "app/control/bat/batContorl.h"
+#include "app/control/newGuide.h"
 #include "app/gData/tbMsg/roleMsg.h"
 #include "app/views/dungeon/Component1Baoku.h"
 #include "app/views/dungeon/ComponentFb.h"
 #include "app/views/dungeon/ComponentFubenPanle.h"
 #include "app/views/dungeon/batWndContorl.h"
 #include "public/text/Concat.h"
-#include "app/control/newGuide.h"
 
 namespace lair {
 namespace {

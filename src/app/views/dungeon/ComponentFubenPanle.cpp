@@ -2,6 +2,7 @@
 
 #include "app/control/bat/Treasury.h"
 #include "app/control/mathConTrol.h"
+#include "app/control/newGuide.h"
 #include "app/msg/svSendMsgControl.h"
 #include "app/views/dungeon/B_FbBat.h"
 #include "config/GameDataMgr.h"
@@ -10,7 +11,6 @@
 #include "public/define/ServerKeys.h"
 #include "public/define/Vocabulary.h"
 #include "public/text/Concat.h"
-#include "app/control/newGuide.h"
 
 namespace lair {
 namespace {

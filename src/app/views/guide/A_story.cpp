@@ -56,7 +56,8 @@ void A_story::fadeIn() {
         child(name).setOpacity(0);
     }
     const auto fadeInText = [this] {
-        _action::ActionScaleAndFadeIn(child("testDec"), 1, [this] { offerButtons(); }, kTextSeconds);
+        _action::ActionScaleAndFadeIn(
+            child("testDec"), 1, [this] { offerButtons(); }, kTextSeconds);
     };
     _action::ActionScaleAndFadeIn(child("title"), 1, fadeInText, kTitleSeconds);
 }
@@ -74,8 +75,8 @@ void A_story::drawName() const {
 void A_story::takeName() {
     // A second press can be answered after the first has turned the card.
     app.g_svSendMsgControl->request_setName({}, child("textName").text(), guard([this, card = key_] {
-        if (shown() && key_ == card) goOn();
-    }));
+                                                if (shown() && key_ == card) goOn();
+                                            }));
 }
 
 void A_story::goOn() {

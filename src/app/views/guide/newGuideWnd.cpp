@@ -61,7 +61,8 @@ void newGuideWnd::continueGuide() const {
 void newGuideWnd::finishNewGuide() {
     if (!tbMsg_) return;
     const Int shown = app.g_cfgMsg->rowOrBlank<cfg::new_tip_D>(tbMsg_->GuideID).nType;
-    const auto [first, last] = shown <= kLastOpeningGroup ? std::pair(Int{1}, kLastOpeningGroup) : std::pair(shown, shown);
+    const auto [first, last] =
+        shown <= kLastOpeningGroup ? std::pair(Int{1}, kLastOpeningGroup) : std::pair(shown, shown);
     for (Int group = first; group <= last; ++group) app.g_newGuide->finishGroup(group);
     closeWnd();
 }
@@ -69,7 +70,8 @@ void newGuideWnd::finishNewGuide() {
 void newGuideWnd::build() {
     show({.package = "A_main", .component = "new_guide", .backdrop = std::nullopt});
     onPress("n19", &newGuideWnd::finishNewGuide, Guide::exempt);
-    onPress("guide_talkPanle", [this] { tbMsg_ && tbMsg_->func ? continueGuide() : closeWnd(); }, Guide::exempt);
+    onPress(
+        "guide_talkPanle", [this] { tbMsg_ && tbMsg_->func ? continueGuide() : closeWnd(); }, Guide::exempt);
 }
 
 bool newGuideWnd::locate(const cfg::new_tip_D& row) {
@@ -104,7 +106,7 @@ void newGuideWnd::pointAt(Vec2 target, Size size) {
     }
     child("spotlight").setVisible(true);
     const scene::Action glide = act::sequence({act::moveTo(kGlideSeconds, target, scene::ease::inOut),
-                                        act::call([&tapArea = child("touch")] { tapArea.setVisible(true); })});
+                                               act::call([&tapArea = child("touch")] { tapArea.setVisible(true); })});
     const ArmaturePlay play{.position = std::exchange(lastPoint_, target), .loop = true};
     if (auto* hand = app.g_gArmature->showArmature("OnTouchGuide", rootLayout(), play)) {
         hand->setZOrder(1);

@@ -4,6 +4,7 @@
 #include "app/common/cfgMsg.h"
 #include "app/control/gNodeConTrol.h"
 #include "app/control/iconConTrol.h"
+#include "app/control/newGuide.h"
 #include "app/control/roleAttConTrol.h"
 #include "app/control/zbContorl.h"
 #include "app/gData/tbMsg/roleMsg.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/Packages.h"
 #include "platform/ui/ProgressBar.h"
 #include "public/text/Concat.h"
-#include "app/control/newGuide.h"
 
 namespace lair {
 namespace {
