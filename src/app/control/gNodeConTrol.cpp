@@ -22,6 +22,7 @@
 #include "cfg/zhuangbeiTao_D.h"
 #include "platform/ui/List.h"
 #include "platform/ui/ProgressBar.h"
+#include "player/formulas/PetTraining.h"
 #include "public/define/Pictures.h"
 #include "public/define/RequestCodes.h"
 #include "public/define/Vocabulary.h"
@@ -171,14 +172,9 @@ void gNodeConTrol::setRuneDecItem(ui::Widget& panel, Int runeId, std::optional<I
 }
 
 void gNodeConTrol::setPetSkillDecItem(ui::Widget& panel, Int bookId, std::optional<Int> count) const {
-    const auto& row = app.g_cfgMsg->rowOrBlank<cfg::petSkill_D>(bookId);
     const Int level = app.g_bagMsg->getpetSkillTbMsgLev(bookId).level;
-    std::vector<TemplateValue> values;
-    for (const auto& value : app.g_mathConTrol->mathPetSkillValue(level, bookId).entries) {
-        values.emplace_back(value.value_or(0));
-    }
     const Int shown = count.value_or(app.g_bagMsg->getpetSkillTbMsg(bookId));
-    describe(panel, bookId, {"技能", shown, g_inalienContentByTbNumber(row.dec, "xyz", values)});
+    describe(panel, bookId, {"技能", shown, formulas::petSkillDescription({*app.player, *app.g_cfgMsg}, bookId)});
     offer(panel, "吞噬", [this, bookId] { app.g_svSendMsgControl->request_getPetMsg(PetRequest::devourBook, bookId); });
 
     const Int petLevel = mathConTrol::mathPetSkillNeedLev(level);

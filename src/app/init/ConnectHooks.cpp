@@ -15,6 +15,7 @@
 #include "app/views/panle/b_helpPanle.h"
 #include "app/views/panle/quedingItem.h"
 #include "app/views/panle/touchDDPanle.h"
+#include "app/views/pets/B_Pet.h"
 #include "app/views/role/B_Role.h"
 
 namespace lair {
@@ -31,6 +32,9 @@ void ApplicationLayer::connectHooks() {
         std::bind_front(&roleAttConTrol::attItemByChangeNumber, app.g_roleAttConTrol);
     app.recordHooks->redrawRoleSheet = [this] {
         if (auto* sheet = app.g_WndMgr->getWnd<B_Role>()) sheet->reloadWnd();
+    };
+    app.recordHooks->redrawPetDetail = [this] {
+        if (auto* pets = app.g_WndMgr->getWnd<B_Pet>()) pets->setPetDecPanl();
     };
     app.recordHooks->raiseSignInBubble = [this] { app.g_gNodeConTrol->setMaoPaoMsg(G_MaoPaoMsgType::loginReward, 1); };
     app.recordHooks->showEquipment = [this](Int mode, Int id) { app.g_WndMgr->showWnd<C_EquContorl>(mode, id); };

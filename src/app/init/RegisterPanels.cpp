@@ -4,6 +4,10 @@
 #include "app/views/bag/goodsDecItem.h"
 #include "app/views/dungeon/Component1Baoku.h"
 #include "app/views/dungeon/ComponentFb.h"
+#include "app/views/pets/ComponentLevUp.h"
+#include "app/views/pets/ComponentLevUpStar.h"
+#include "app/views/pets/ComponentTL.h"
+#include "app/views/pets/petSkillPanle.h"
 #include "app/views/wndPanle/Placeholders.h"
 #include "app/views/wndPanle/account/ComponentGonglue.h"
 #include "app/views/wndPanle/account/ComponentKefu.h"
@@ -43,7 +47,10 @@ void ApplicationLayer::registerPanels() {
     app.g_panleMgr->add<ComponentSet>(app);
     app.g_panleMgr->add<ComponentKefu>(app);
     app.g_panleMgr->add<ComponentGonglue>(app);
-    // One line a sub-panel: `app.g_panleMgr->add<ComponentTL>(app);`
+    app.g_panleMgr->add<ComponentLevUp>(app);
+    app.g_panleMgr->add<ComponentLevUpStar>(app);
+    app.g_panleMgr->add<ComponentTL>(app);
+    app.g_panleMgr->add<petSkillPanle>(app);
     app.g_panleMgr->add<Component1Baoku>(app);
     app.g_panleMgr->add<ComponentFb>(app);
     app.g_panleMgr->add<goodsDecItem>(app);

@@ -9,6 +9,8 @@
 #include "app/views/islands/B_Daoyu.h"
 #include "app/views/islands/rankPanle.h"
 #include "app/views/mail/b_mail.h"
+#include "app/views/pets/B_Pet.h"
+#include "app/views/pets/B_mShuoChang.h"
 #include "app/views/role/B_Role.h"
 #include "app/views/role/SkillPanle.h"
 #include "app/views/role/tuanfuPanle.h"
@@ -26,7 +28,8 @@ void ApplicationLayer::registerWindows() {
     app.g_WndMgr->add<tuanfuPanle>(app);
     app.g_WndMgr->add<tuanfuPanleTujian>(app);
     app.g_WndMgr->add<tujianPanle>(app);
-    // One line a window: `app.g_WndMgr->add<B_Pet>(app);`
+    app.g_WndMgr->add<B_Pet>(app);
+    app.g_WndMgr->add<B_mShuoChang>(app);
     app.g_WndMgr->add<B_FbBat>(app);
     app.g_WndMgr->add<ComponentFubenPanle>(app);
     app.g_WndMgr->add<rankPanle>(app);

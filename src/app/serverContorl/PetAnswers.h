@@ -5,6 +5,8 @@
 
 namespace lair {
 
+class petSkillPanle;
+
 /// Pets that are caught, deployed, trained or released.
 class PetAnswers : public Answers {
 public:
@@ -16,7 +18,7 @@ private:
     void caught(const proto::response_getPetMsg& answer);
     void deployed(Int slot, Int petId);
     void withdrawn(const proto::response_getPetMsg& answer);
-    void slotOpened();
+    void slotOpened(Int slot);
     void refined(const proto::response_getPetMsg& answer);
     void lockToggled(const proto::response_getPetMsg& answer);
     void levelledUp(const proto::response_getPetMsg& answer);
@@ -27,6 +29,10 @@ private:
     void bookDevoured(const proto::response_getPetMsg& answer);
     void released(const proto::response_getPetMsg& answer);
     void placesBought();
+
+    void skillChanged(const proto::response_getPetMsg& answer, void (petSkillPanle::*celebrate)(Int) const);
+    void redrawDeployment(Int slot, Int petId, bool deployed) const;
+    void redrawDetail(std::optional<Int> rowOfPet = {}) const;
     /// Gives the id of the last pet.
     Int store(const proto::response_getPetMsg& answer);
 };

@@ -2,6 +2,7 @@
 
 #include "app/gData/tbMsg/lyInfoMsg.h"
 #include "app/gData/tbMsg/playerMsg.h"
+#include "app/views/pets/B_mShuoChang.h"
 #include "proto/response_lyuInfo.h"
 #include "public/define/RequestCodes.h"
 
@@ -23,10 +24,18 @@ void SpiritAnswers::response_lyuInfo(const proto::response_lyuInfo& answer) {
 
 void SpiritAnswers::replaceAll(const proto::response_lyuInfo& answer) {
     app.g_lyInfoMsg->setTbMsgAll(answer.lyuInfo);
+    if (auto* domain = window<B_mShuoChang>()) domain->reload();
 }
 
 void SpiritAnswers::slotsChanged(const proto::response_lyuInfo& answer) {
-    for (const auto& [id, slot] : fromWire(answer.lyuInfo)) app.g_lyInfoMsg->setTbMsg(slot);
+    for (const auto& [id, slot] : fromWire(answer.lyuInfo)) {
+        app.g_lyInfoMsg->setTbMsg(slot);
+        auto* domain = window<B_mShuoChang>();
+        if (!domain) continue;
+        domain->setItem(id % 100);
+        domain->touchItem(id % 100);
+        domain->setQiHeBar();
+    }
 }
 
 }  // namespace lair

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "app/views/SubPanel.h"
+
+namespace lair {
+
+struct petInfo;
+
+/// The base of the pets screen's sub-panels, each of which works on one pet.
+class PetPanel : public SubPanel {
+public:
+    using SubPanel::SubPanel;
+
+protected:
+    /// Turns to the pet, or stays with the last one. Without a record of it the panel hides, and this gives null.
+    const petInfo* turnTo(std::optional<Int> petId);
+    /// Null once the pet has gone.
+    const petInfo* pet() const;
+    void drawName(const petInfo& pet) const;
+    /// Sends nothing once the pet has gone.
+    void request(Int nType, std::optional<Int> value = {}) const;
+
+    void closeWnd() override { parentLayout().setPage("c2", 0); }
+
+private:
+    Int petID_ = 0;
+};
+
+}  // namespace lair
