@@ -7,6 +7,7 @@
 #include "devserver/Feature.h"
 #include "devserver/rules/Deeds.h"
 #include "devserver/rules/Gifts.h"
+#include "player/formulas/Dungeon.h"
 #include "player/formulas/PetTraining.h"
 #include "proto/request_getPetMsg.h"
 #include "proto/response_getPetMsg.h"

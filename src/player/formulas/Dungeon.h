@@ -2,6 +2,10 @@
 
 #include "player/formulas/Subject.h"
 
+namespace lair {
+inline constexpr Int kFirstDungeon = 1;
+}
+
 // What the dungeon pays, the treasury that holds it, and the prices and paces that follow the floor.
 namespace lair::formulas {
 

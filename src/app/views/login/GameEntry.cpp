@@ -13,6 +13,7 @@
 #include "config/Cfg.h"
 #include "config/GameDataMgr.h"
 #include "platform/storage/KeyValueStore.h"
+#include "player/formulas/Dungeon.h"
 #include "proto/res_login.h"
 #include "public/number/Whole.h"
 #include "public/text/Concat.h"
@@ -23,8 +24,6 @@ namespace {
 // The switch file's "cclog" entry is one of these, or the id of the one player whose log is wanted.
 constexpr Int kLogForEveryone = 0;
 constexpr Int kLogForNobody = -1;
-
-constexpr Int kFirstDungeon = 1;
 
 std::optional<Int> wholeOf(std::optional<double> number) {
     return number ? std::optional(floorToInt(*number)) : std::nullopt;

@@ -6,6 +6,7 @@
 #include "app/control/gNodeConTrol.h"
 #include "app/control/getNameConTrol.h"
 #include "app/control/mathConTrol.h"
+#include "app/control/newGuide.h"
 #include "app/gData/tbMsg/petMsg.h"
 #include "app/msg/svSendMsgControl.h"
 #include "app/views/pets/ComponentLevUp.h"
@@ -16,7 +17,9 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/List.h"
 #include "platform/ui/ProgressBar.h"
+#include "player/formulas/Dungeon.h"
 #include "player/formulas/PetTraining.h"
+#include "public/define/ServerKeys.h"
 #include "public/define/Vocabulary.h"
 #include "public/text/Concat.h"
 
@@ -46,6 +49,7 @@ void B_Pet::openWnd() {
     reloadBatPatItemAll();
     reloadPatList();
     touchPetItem(first_);
+    app.g_newGuide->isGuideContorlWnd(kId);
 }
 
 void B_Pet::initCheckBtn() {
@@ -129,8 +133,9 @@ void B_Pet::setPetNumText() {
 }
 
 void B_Pet::offerPlaces() {
-    confirm(concat("是否花费", formulas::petPlacesPrice(*app.player), "钻石扩展宠物栏,容量+", tbGameConst::petBagBuyaddNum),
-            [this] { app.g_svSendMsgControl->request_getPetMsg(PetRequest::buyPlaces); });
+    confirm(
+        concat("是否花费", formulas::petPlacesPrice(*app.player), "钻石扩展宠物栏,容量+", tbGameConst::petBagBuyaddNum),
+        [this] { app.g_svSendMsgControl->request_getPetMsg(PetRequest::buyPlaces); });
 }
 
 // The selected pet.

@@ -45,7 +45,8 @@ void ComponentLevUp::setPanleAtt(const petInfo& pet) const {
 void ComponentLevUp::levelUp() {
     if (!pet()) return;
     const Int level = pet()->Level;
-    if (app.g_bagMsg->getGoodsTbMsg(GoodsId::beastFruit) < formulas::mathLevUpNeedNum(level)) return toast("妖兽果不足");
+    if (app.g_bagMsg->getGoodsTbMsg(GoodsId::beastFruit) < formulas::mathLevUpNeedNum(level))
+        return toast("妖兽果不足");
     if (level >= app.player->level()) return toast("无法超过角色等级");
     request(PetRequest::levelUp);
 }
