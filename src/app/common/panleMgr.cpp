@@ -30,6 +30,9 @@ std::map<std::string, panleMsgRow, std::less<>> fixedRows() {
         {"ComponentLevUpStar", {"B_Pet", {wnd::kPets}, {345, 433}}},
         {"Component1Baoku", {"B_FuBen", {wnd::kBattle}, {58, 185}}},
         {"ComponentFb", {"B_FuBen", {wnd::kBattle}, {70, 283}}},
+        // No screen shows these two.
+        {"ComponentQB", {"B_Pet", {wnd::kPets}, {345, 433}}},
+        {"equDecItem", {"d_node", {wnd::kBag}, {360, 86}, "euqPanle"}},
     };
 }
 

@@ -25,6 +25,7 @@ constexpr wndMsgRow kRows[] = {
     {wnd::kDuel, "B_FuBen", "B_FbBatPk"},
     {wnd::kCardOffers, "B_World", "ComponentCZhi_yueka"},
     {wnd::kSpiritDomain, "B_Pet", "B_mShuoChang"},
+    {"connectItem", "d_node", "Label_connect"},
 };
 
 }  // namespace

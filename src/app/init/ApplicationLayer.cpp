@@ -19,6 +19,7 @@ void ApplicationLayer::load() {
     loadPopups();
     registerWindows();
     registerPanels();
+    loadLeftovers();
     loadAnswers();
     connectHooks();
 }

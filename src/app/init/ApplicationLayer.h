@@ -30,6 +30,7 @@ private:
     void loadPopups();
     void registerWindows();
     void registerPanels();
+    void loadLeftovers();
     void loadAnswers();
     void connectHooks();
 

@@ -6,6 +6,7 @@
 #include "app/common/ServerClock.h"
 #include "app/control/baseConTrol.h"
 #include "app/control/bat/batContorl.h"
+#include "app/views/leftover/dialogs/GMcPanle2.h"
 #include "app/views/panle/quedingItem.h"
 #include "app/views/panle/quedingItem2.h"
 #include "config/Cfg.h"
@@ -19,6 +20,7 @@
 #include "proto/response_setName.h"
 #include "proto/response_time.h"
 #include "proto/response_videoAD.h"
+#include "public/define/RequestCodes.h"
 #include "public/define/Vocabulary.h"
 
 namespace lair {
@@ -108,6 +110,7 @@ void svResponseMsgControl::response_setName(const proto::response_setName& answe
 }
 
 void svResponseMsgControl::response_cmdMsg(const proto::response_cmdMsg& answer) {
+    if (answer.cmd == GmCommand::newPlayer) app.leftovers->g_GMcPanle2->takeAnswer(answer);
     app.responseTags->openResponseTagFunc(responseTag::cmdMsg, answer.value2);
 }
 

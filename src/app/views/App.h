@@ -17,6 +17,9 @@ class GMcPanle;
 class B_BagSelect;
 class loadScene;
 class svResponseMsgControl;
+namespace leftover {
+struct Context;
+}
 
 /// The context of screens and answer handlers: every singleton of one login.
 struct App : Rules {
@@ -37,6 +40,7 @@ struct App : Rules {
 
     loadScene* g_loadScene = nullptr;
     svResponseMsgControl* g_svResponseMsgControl = nullptr;
+    leftover::Context* leftovers = nullptr;  ///< The panels that no screen opens.
 };
 
 }  // namespace lair

@@ -24,7 +24,7 @@ bool Popup::show(const Look& look) {
     ui::Widget& root = interfaceRoot(app);
     const ui::WidgetRef component = app.packages.create(look.package, look.component);
     if (look.backdrop) {
-        backdrop_ = app.packages.create("d_node", "ComFrame");
+        backdrop_ = app.packages.create(look.backdropPackage, look.backdropComponent);
         backdrop_->setOpacity(look.backdropOpacity);
         backdrop_->setZOrder(G_tishiLocalZOrder + *look.backdrop);
         onPress(root.addChild(backdrop_), [this] { closeWnd(); });

@@ -19,7 +19,6 @@ public:
     /// Removes the component and its backdrop, if they are shown.
     virtual void closeWnd();
 
-protected:
     /// Layers count from the pop-up level, `G_tishiLocalZOrder`.
     struct Look {
         std::string_view package;
@@ -28,8 +27,11 @@ protected:
         /// The layer of a backdrop that dims the screen and closes the pop-up when pressed.
         std::optional<int> backdrop = -5;
         float backdropOpacity = 1;
+        std::string_view backdropPackage = "d_node";
+        std::string_view backdropComponent = "ComFrame";
     };
 
+protected:
     /// Puts the component on the screen unless it is there already, and tells whether it was made now.
     bool show(const Look& look);
     /// Lets the error trap report its last error again.
