@@ -16,7 +16,8 @@ namespace {
 
 /// Every toast stays longer than this, and looking at each frame would make long waits slow.
 constexpr double kSecondsBetweenGlances = 0.5;
-constexpr double kLongestToast = 5;
+/// One toast may follow another, but a busy battle may never stop toasting.
+constexpr double kPatienceWithToasts = 10;
 
 bool isToast(std::string_view component) {
     return component == "tipsItem" || component == "tips_Euq" || component == "tips_icon";
@@ -93,7 +94,8 @@ const std::set<std::string>& ScriptedPlayer::toasts() {
 }
 
 void ScriptedPlayer::forgetToasts() {
-    for (double waited = 0; waited < kLongestToast && readToasts(rig_.stage().scene()); waited += 0.25) wait(0.25);
+    for (double waited = 0; waited < kPatienceWithToasts && readToasts(rig_.stage().scene()); waited += 0.25)
+        wait(0.25);
     toasts_.clear();
 }
 
