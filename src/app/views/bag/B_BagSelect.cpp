@@ -7,6 +7,7 @@
 #include "app/gData/tbMsg/bagMsg.h"
 #include "app/gData/tbMsg/petMsg.h"
 #include "app/gData/tbMsg/selectMsg.h"
+#include "app/views/pets/PetLooks.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/List.h"
 #include "platform/ui/ProgressBar.h"
@@ -19,7 +20,6 @@ namespace {
 /// Under the confirm dialog and its backdrop.
 constexpr int kLayer = -10;
 constexpr int kPickingPage = 1;
-constexpr Int kPetFigures = 4;
 
 }  // namespace
 
@@ -88,7 +88,7 @@ void B_BagSelect::touchPet(Int petId) {
     setPage("petTouched", pet != nullptr);
     if (!pet) return;
     showPet(*pet);
-    showPetSkills(*pet);
+    drawSkillSlots(app, rootLayout(), *pet);
     onPress("btncwSeleD", [this, petId] { choose(petId); });
 }
 
@@ -110,26 +110,6 @@ void B_BagSelect::showPet(const petInfo& pet) const {
     child("TextChouhen").setText(concat("仇恨值:", stat(PetStat::threat)));
     child("iconClock").setVisible(pet.locked());
     setPage("c5", pet.deployed());
-}
-
-void B_BagSelect::showPetSkills(const petInfo& pet) const {
-    Int learnt = 0;
-    for (Int slot = 1; slot <= kPetSkillSlots; ++slot) {
-        ui::Widget& label = child("TextSkill", slot);
-        label.setVisible(slot <= pet.skillNum);
-        const Int skill = slot <= pet.skillNum ? pet.skillMsg[slot] : 0;
-        if (skill <= 0) {
-            label.setText("无");
-            g_setTextColor(label, COLOR::GRAY);
-            continue;
-        }
-        const auto naming = app.g_getNameConTrol->getAllMsg(skill);
-        const Int level = app.g_bagMsg->getpetSkillTbMsgLev(skill).level;
-        setQualityText(label, concat(naming.bareName, " Lv", level), naming.quality);
-        ++learnt;
-    }
-    child("skillNum").setVar("value1", concat(learnt));
-    child("skillNum").setVar("value2", concat(pet.skillNum));
 }
 
 }  // namespace lair

@@ -37,7 +37,6 @@ private:
     void drawPetRow(ui::Widget& row, Int petId);
     void touchPet(Int petId);
     void showPet(const petInfo& pet) const;
-    void showPetSkills(const petInfo& pet) const;
     void choose(Int id);
 
     Shelf shelf_{app};

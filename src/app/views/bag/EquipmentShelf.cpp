@@ -8,7 +8,8 @@
 #include "app/gData/tbMsg/roleMsg.h"
 #include "app/gData/tbMsg/zbMsg.h"
 #include "app/msg/svSendMsgControl.h"
-#include "cfg/zhuangbeiTao_D.h"
+#include "app/views/item/WornSets.h"
+#include "cfg/zhuangbei_D.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/List.h"
 #include "public/define/Vocabulary.h"
@@ -19,12 +20,6 @@ namespace {
 
 constexpr std::string_view kOrderKey = "bagEquType";
 enum Order { kByScore = 1, kByQuality, kBySockets };
-
-constexpr Int kSetPiecesPerLook = 3;
-
-constexpr Int firstPieceOfSet(Int set) {
-    return 61100001 + (set - 1) * 100;
-}
 
 /// What pieces are compared by, in turn. The id comes last.
 using Rank = std::tuple<Int, double, double, double, Int, Int>;
@@ -97,16 +92,8 @@ Int EquipmentShelf::wornPiece() const {
 }
 
 void EquipmentShelf::showSets() const {
-    const Keyed<Int>& worn = app.g_roleMsg->tbTaozMsg();
-    child("euqPanle.noSets").setVisible(worn.empty());
-    auto& sets = child<ui::List>("euqPanle.equTaoList");
-    sets.clear();
-    for (const auto& [set, pieces] : worn) {
-        ui::Widget& row = sets.addRow();
-        row.setData(set);
-        row.setText(concat(app.g_cfgMsg->rowOrBlank<cfg::zhuangbeiTao_D>(firstPieceOfSet(set)).nameT2, pieces));
-        row.setPage("c1", pieces / kSetPiecesPerLook);
-    }
+    child("euqPanle.noSets").setVisible(app.g_roleMsg->tbTaozMsg().empty());
+    showWornSets(app, child<ui::List>("euqPanle.equTaoList"));
 }
 
 // Cells.

@@ -27,14 +27,15 @@ void drawSkillSlots(const App& app, ui::Widget& component, const petInfo& pet) {
     for (Int slot = 1; slot <= kPetSkillSlots; ++slot) {
         ui::Widget& line = component.child("TextSkill", slot);
         line.setVisible(slot <= pet.skillNum);
+        ui::Widget& label = line.find("title") ? line.child("title") : line;
         const Int skillId = pet.skillMsg[slot];
         if (skillId <= 0 || slot > pet.skillNum) {
-            setQualityText(line.child("title"), "无", 0);
+            setQualityText(label, "无", 0);
             continue;
         }
         const auto& skill = app.g_cfgMsg->rowOrBlank<cfg::petSkill_D>(skillId);
         const Int level = app.g_bagMsg->getpetSkillTbMsgLev(skillId).level;
-        setQualityText(line.child("title"), concat(skill.name, " Lv", level), skill.lev);
+        setQualityText(label, concat(skill.name, " Lv", level), skill.lev);
         ++learnt;
     }
     component.child("skillNum").setVar("value1", concat(learnt));

@@ -9,11 +9,11 @@
 #include "app/control/zbContorl.h"
 #include "app/gData/tbMsg/roleMsg.h"
 #include "app/views/bag/B_Bag.h"
+#include "app/views/item/WornSets.h"
 #include "app/views/wndPanle/role/ComponentAttDec.h"
 #include "app/views/wndPanle/role/LvUpPanle.h"
 #include "app/views/wndPanle/role/jinhuaPanle.h"
 #include "app/views/wndPanle/role/zhuanshengPanle.h"
-#include "cfg/zhuangbeiTao_D.h"
 #include "config/GameDataMgr.h"
 #include "platform/anim/Armature.h"
 #include "platform/ui/Clip.h"
@@ -30,11 +30,6 @@ enum Page { kSheet, kSubPanel, kStatistics };
 
 constexpr Numbered<std::string_view, 3> kCelebrations{{"MovieClip3", "MovieClip4", "MovieClip5"}};
 constexpr Int kAttributeIdLimit = 1000;
-constexpr Int kPiecesPerLook = 3;
-
-constexpr Int firstPieceOfSet(Int set) {
-    return 61100001 + (set - 1) * 100;
-}
 
 }  // namespace
 
@@ -129,13 +124,7 @@ void B_Role::registerAllAttItem() {
 }
 
 void B_Role::reloadListEuqTaoList() {
-    const Keyed<Int>& worn = app.g_roleMsg->tbTaozMsg();
-    child<ui::List>("equTaoList").show(worn.size(), [this, worn](Int index, ui::Widget& row) {
-        const auto [set, pieces] = *std::next(worn.begin(), index);
-        row.setData(set);
-        row.setText(concat(app.g_cfgMsg->rowOrBlank<cfg::zhuangbeiTao_D>(firstPieceOfSet(set)).nameT2, pieces));
-        row.setPage("c1", pieces / kPiecesPerLook);
-    });
+    showWornSets(app, child<ui::List>("equTaoList"));
 }
 
 void B_Role::showAnnima(Growth growth) {
