@@ -1,12 +1,22 @@
 // Plays the gallery's scenes and saves a picture of each.
 
 #include "gallery/Scene.h"
+#include "platform/scene/Stage.h"
 #include "platform/storage/Files.h"
 
 namespace {
 
 /// Long enough for a dialog to finish appearing, and for a toast to be readable.
 constexpr double kSettleSeconds = 0.5;
+
+/// The veteran is reminded of unread mail just when most scenes are ready, and the toast would lie across them all.
+void hideMailReminder(const lair::scene::Node& below) {
+    for (const lair::scene::NodeRef& node : below.children()) {
+        auto* toast = node->name() == "tipsItem" ? dynamic_cast<lair::ui::Widget*>(node.get()) : nullptr;
+        if (toast && toast->text() == "有未读邮件") toast->setVisible(false);
+        hideMailReminder(*node);
+    }
+}
 
 /// What went wrong. A scene that fails is still pictured, since the picture usually shows why.
 std::vector<std::string> shoot(lair::gallery::Scene& scene, const std::filesystem::path& png) {
@@ -17,6 +27,7 @@ std::vector<std::string> shoot(lair::gallery::Scene& scene, const std::filesyste
     } catch (const std::exception& error) {
         problems.emplace_back(error.what());
     }
+    hideMailReminder(scene.rig.stage().scene());
     if (!scene.rig.screenshot(png)) problems.push_back("cannot write " + png.string());
     std::ranges::move(scene.rig.takeErrors(), std::back_inserter(problems));
     return problems;
