@@ -9,9 +9,8 @@ namespace {
 
 void openIslands(Scene& scene) {
     scene.rig.store().setInteger("daoyuHelp", 1);
-    scene.player.logIn(test::Account::Veteran);
+    scene.logInQuietly(test::Account::Veteran);
     scene.player.press("btn4");
-    scene.player.forgetToasts();
 }
 
 void grab(Scene& scene, std::string_view slot) {
@@ -75,9 +74,8 @@ SCENE(islands, duelWon) {
 }
 
 SCENE(islands, ranks) {
-    player.logIn(test::Account::Veteran);
+    logInQuietly(test::Account::Veteran);
     player.press("btnRank");
-    player.forgetToasts();
 }
 
 }  // namespace

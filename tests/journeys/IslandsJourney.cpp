@@ -2,6 +2,7 @@
 
 #include "app/common/WndMgr.h"
 #include "app/control/bat/batContorl.h"
+#include "app/control/batPk/DuelView.h"
 #include "app/control/batPk/batContorlPK.h"
 #include "app/control/batPk/batRoleSkillContorlPK.h"
 #include "app/control/batPk/batTbMsgPK.h"
@@ -10,8 +11,10 @@
 #include "devserver/rules/Sea.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/List.h"
+#include "platform/ui/ProgressBar.h"
 #include "proto/request_daoyuInfo.h"
 #include "proto/request_rankInfo.h"
+#include "public/define/RoleAttMsg.h"
 #include "support/Journey.h"
 
 namespace lair::test {
@@ -95,6 +98,7 @@ TEST_F(IslandsJourney, QuittingSendsNothingAndTheNextDuelStartsAfresh) {
     EXPECT_EQ(app().g_batContorl->status(), gameStatus::batIng);
     player.wait(3);
     EXPECT_EQ(resultsSent(), 0);
+    EXPECT_EQ(player.text("txextBagNum"), "抢夺：1/10") << "The grab is spent";
 
     grab("dyItem8");
     awaitDuel();
@@ -129,6 +133,70 @@ TEST_F(IslandsJourney, AStunCostsOneActionAndAFellowPetRevives) {
     }
     EXPECT_TRUE(first.alive());
     EXPECT_EQ(player.get("petItem11").page("c1"), 0);
+}
+
+TEST_F(IslandsJourney, AFollowUpAndADashOnTheSamePetBothLand) {
+    openIslands();
+    grab("dyItem8");
+    awaitDuel();
+    DuelView& view = app().g_batContorlPK->view();
+    const Int pet = duel::petOf(duel::Side::own, 1);
+    std::string heard;
+    view.armStep(60, [] {});
+    view.armFollowUp(pet, 0.1, [&] { heard += "cast "; });
+    view.showActor(
+        pet, duel::kOpponentRole, [&] { heard += "hit "; }, [&] { heard += "end"; });
+    player.wait(0.15);
+    view.armFollowUp(pet, 0.05, [&] { heard += "cast "; });
+    player.wait(1);
+    EXPECT_EQ(heard, "cast cast hit end");
+}
+
+TEST_F(IslandsJourney, SkillsRedrawTheOpponentsManaAndAPetsBar) {
+    openIslands();
+    grab("dyItem8");
+    awaitDuel();
+    const auto shown = [&](std::string_view item, std::string_view bar) {
+        return player.get(item).child<ui::ProgressBar>(bar).value();
+    };
+    batRoleSkillContorlPK& skills = *app().g_batRoleSkillContorlPK;
+    batUnitInfo& pet = unit(duel::petOf(duel::Side::own, 1));
+    pet.hp = pet.maxHp = 1e12;
+    pet.sb = 0;
+    pet.cfgID = 0;  // No race, so that nothing is dodged.
+    unit(duel::kOpponentRole).bj = pet.bj = 0;
+
+    skills.skillHurtRole(duel::kOpponentRole, pet.index, 5e11);
+    EXPECT_NEAR(shown("petItem11", "hpBar"), 50, 1);
+    skills.skillZiliaoRole(pet.index, pet.index, 2e11);
+    EXPECT_NEAR(shown("petItem11", "hpBar"), 70, 1);
+    skills.fuhuoRole(pet.index, 1e11);
+    EXPECT_EQ(shown("petItem11", "hpBar"), 10);
+
+    for (const Int skill : combat::roleSkillsOn(openSkillMsg::openSkill)) {
+        skills.skillFactory(skill, duel::kOpponentRole, {}, true);
+    }
+    EXPECT_LT(shown("roleItem2", "mpBar"), unit(duel::kOpponentRole).maxMp);
+}
+
+TEST_F(IslandsJourney, TheOpponentHitsOneTargetUnlessThePlayerBringsARebornInsect) {
+    constexpr Int kGhost = 90000001;
+    constexpr Int kInsect = 90000004;
+    struct Case {
+        Int role, rebirths;
+        bool single;
+    };
+    openIslands();
+    app().player->pets.clear();
+    for (const auto [role, rebirths, single] : {Case{kGhost, 6, true}, {kInsect, 5, true}, {kInsect, 6, false}}) {
+        app().player->roleBaseInfoTbMsg[tbRoleBaseID::BOSSID] = role;
+        app().player->roleTbMsg[RoleAttMsg::zhuansheng] = rebirths;
+        grab("dyItem8");
+        awaitDuel();
+        EXPECT_EQ(unit(duel::kOpponentRole).attckNum == 1, single) << role << ", " << rebirths;
+        EXPECT_GT(unit(duel::kOwnRole).attckNum, 1);
+        player.pressEscape();
+    }
 }
 
 TEST_F(IslandsJourney, ThePlayerWinsWhenEverybodyFalls) {

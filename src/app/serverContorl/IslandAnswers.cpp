@@ -39,7 +39,9 @@ void IslandAnswers::collected(const proto::response_daoyuInfo& answer) {
     showOwnYield();
 }
 
+/// The grab is spent now, and a duel that is quit brings no further answer.
 void IslandAnswers::grabAccepted(Int islandId) {
+    if (auto* screen = window<B_Daoyu>()) screen->settxextBagNum();
     const islandInfo* island = app.g_daoyuMsg->getTbDaoyuMsg(islandId);
     if (island && island->occupied()) app.g_playerMsg->sendGetUserIDMsg(island->userID, islandId);
 }

@@ -10,6 +10,11 @@ namespace lair {
 
 class DuelView;
 
+struct HealOptions {
+    bool revive = false;  ///< Otherwise the dead are not healed.
+    bool noNumber = false;
+};
+
 /// Runs the island duel: the player's role and pets against those of an island's occupant. In each turn every living
 /// unit acts once, fastest first, and each action arms the next step. When one side has fallen the server is told.
 class batContorlPK {
@@ -33,9 +38,9 @@ public:
     /// Resolves a normal attack, or with an amount a skill's hit.
     void ptAttckContorl(Int attackerId, Int targetId, const std::optional<BigNum>& skillAmount = {});
     void hurtContorl(Int id, const BigNum& damage, bool crit = false);
-    void zhiliaoContorl(Int id, const BigNum& amount);
-    /// The hit points may lie above the unit's maximum.
-    void FuhuoContorl(Int id, const BigNum& hitPoints);
+    void zhiliaoContorl(Int id, const BigNum& amount, HealOptions options = {});
+    /// The hit points may lie above the unit's maximum. Without any it keeps those that it has.
+    void FuhuoContorl(Int id, const std::optional<BigNum>& hitPoints = {});
     void statusContorl(Int id, batStatusTypes outcome) const;
 
     /// Whom a normal attack hits: the enemies with the highest threat.

@@ -44,13 +44,15 @@ void batContorlPK::hurtContorl(Int id, const BigNum& damage, bool crit) {
     view_->createHurtPiaozi(id, dealt, crit ? FloatingNumber::crit : FloatingNumber::damage);
 }
 
-void batContorlPK::zhiliaoContorl(Int id, const BigNum& amount) {
+void batContorlPK::zhiliaoContorl(Int id, const BigNum& amount, HealOptions options) {
     batUnitInfo* unit = app.g_batTbMsgPK->getBatInfo(id);
-    if (!unit || !unit->alive() || !MaxBigInt(amount, 0)) return;
+    if (!unit || !MaxBigInt(amount, 0)) return;
+    if (options.revive) unit->status = ROLESTATUSS::alive;
+    if (!unit->alive()) return;
 
     unit->hp = addBigInt(unit->hp, amount);
     if (MaxBigInt(unit->hp, unit->maxHp)) unit->hp = unit->maxHp;
-    view_->createHurtPiaozi(id, amount, FloatingNumber::heal);
+    if (!options.noNumber) view_->createHurtPiaozi(id, amount, FloatingNumber::heal);
 }
 
 void batContorlPK::deadContorl(batUnitInfo& unit) {
@@ -65,11 +67,11 @@ void batContorlPK::deadContorl(batUnitInfo& unit) {
     app.g_batRoleSkillContorlPK->races.isZhongZhuSkillGui(id);
 }
 
-void batContorlPK::FuhuoContorl(Int id, const BigNum& hitPoints) {
+void batContorlPK::FuhuoContorl(Int id, const std::optional<BigNum>& hitPoints) {
     batUnitInfo* unit = app.g_batTbMsgPK->getBatInfo(id);
     if (!unit) return;
     unit->status = ROLESTATUSS::alive;
-    unit->hp = hitPoints;
+    if (hitPoints) unit->hp = *hitPoints;
     view_->deatItemFh(id);
 }
 

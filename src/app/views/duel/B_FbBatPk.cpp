@@ -54,12 +54,12 @@ void B_FbBatPk::setFbMsgPanleMyRole(duel::Side side) const {
 }
 
 void B_FbBatPk::setFbMsgPanleRoleMp(duel::Side side) const {
-    const batUnitInfo& role = *app.g_batTbMsgPK->getBatInfo(duel::roleOf(side));
+    const batUnitInfo& role = *app.g_batTbMsgPK->getBatInfo(side);
     getItem(role.index).child<ui::ProgressBar>("mpBar").set(role.mp, role.maxMp);
 }
 
 void B_FbBatPk::setFbMsgPanleRoleHp(duel::Side side) const {
-    const batUnitInfo& role = *app.g_batTbMsgPK->getBatInfo(duel::roleOf(side));
+    const batUnitInfo& role = *app.g_batTbMsgPK->getBatInfo(side);
     showHitPoints(getItem(role.index), role);
     getItem(role.index).child("titleD").setText(floorBigInt(role.hp).text());
 }
