@@ -328,6 +328,34 @@ TEST_F(RoleJourney, OnAPhoneTheMenuOpensWithTheLevel) {
     EXPECT_EQ(app().g_panleMgr->panleID(), "Componenttoushi");
 }
 
+TEST_F(RoleJourney, ALockedGroupComesLastAndCoversThePanelBeforeIt) {
+    startAt(1);
+    player.pressText("主城");
+    player.pressText("设置");
+    EXPECT_EQ(player.rowAt("topbtnList", 4).text(), "祭坛");
+    player.pressText("祭坛");
+    EXPECT_TRUE(player.sees("textOpenLev"));
+    const Rect notice = player.get("textOpenLev").parent()->worldBounds();
+    for (const ui::Widget* control : player.pressable()) {
+        const Rect bounds = control->worldBounds();
+        EXPECT_FALSE(bounds.y > notice.y && bounds.bottom() < notice.bottom()) << control->name();
+    }
+}
+
+TEST_F(RoleJourney, DrawingAMenuButtonUsesItsBadgeUp) {
+    constexpr Int treasures = G_MaoPaoMsgType::baozang;
+    startAt(1);
+    player.pressText("主城");
+    app().g_gNodeConTrol->setMaoPaoMsg(treasures, 1);
+    player.pressText("福利");
+    EXPECT_EQ(player.row("topbtnList2", treasures).page("c2"), 1);
+    player.pressText("福利");
+    EXPECT_EQ(player.row("topbtnList2", treasures).page("c2"), 0);
+
+    app().g_gNodeConTrol->setMaoPaoMsg(treasures, 1);
+    EXPECT_EQ(player.row("topbtnList2", treasures).page("c2"), 1) << "A button on show is drawn again at once";
+}
+
 TEST_F(RoleJourney, TheMenuAlwaysOpensOnItsFirstGroupAndCountsUnreadMail) {
     startAt(1);
     player.pressText("主城");

@@ -22,8 +22,6 @@ constexpr std::array<IdRange, 6> kCategories{{
     {61100001, 61193009},
 }};
 
-constexpr Int kUnobtainable = -1;
-
 }  // namespace
 
 CollectedGrades collectedGrades(const Player& player) {

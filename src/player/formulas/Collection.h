@@ -6,6 +6,9 @@ namespace lair {
 
 enum class CollectionCategory { roles = 1, roleSkills, pets, petSkills, equipment, setPieces };
 
+/// The `openType` of a row that no player can come by, and that the collection leaves out.
+inline constexpr Int kUnobtainable = -1;
+
 }  // namespace lair
 
 // The collection.

@@ -14,7 +14,6 @@ namespace {
 
 constexpr Int kTabs = 6;
 constexpr Int kPetKinds = 149;
-constexpr Int kUnobtainable = -1;
 
 /// The pages of "c2": what lies over the tab.
 enum Detail { kPetDetail = 1, kSetDetail };
