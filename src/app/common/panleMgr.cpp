@@ -32,7 +32,7 @@ std::map<std::string, panleMsgRow, std::less<>> fixedRows() {
         {"ComponentFb", {"B_FuBen", {wnd::kBattle}, {70, 283}}},
         // No screen shows these two.
         {"ComponentQB", {"B_Pet", {wnd::kPets}, {345, 433}}},
-        {"equDecItem", {"d_node", {wnd::kBag}, {360, 86}, "euqPanle"}},
+        {"equDecItem", {"d_node", {wnd::kBag}, {0, 86}, "euqPanle"}},
     };
 }
 

@@ -96,7 +96,7 @@ void heroDecPanle::showSkillDecPanle(Number chosen) {
     icon.setPage("c4", 1);
     detail.child("name").setText(row.name);
     detail.child("dec").setText(g_inalienContentByTbNumber(
-        row.dec, "x", std::vector<TemplateValue>(numbers.begin(), numbers.end()), kValueColour));
+        row.dec, "xyz", std::vector<TemplateValue>(numbers.begin(), numbers.end()), kValueColour));
     detail.child("need").setText(row.open == 1 ? "(主动技能-魔法满释放)" : "");
 
     if (collected(skill) < 1) return detail.setPage("c1", SkillButton::notCollected);
