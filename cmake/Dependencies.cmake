@@ -11,6 +11,11 @@ pkg_check_modules(QRCODE REQUIRED IMPORTED_TARGET qrcodegencpp)
 pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmp)
 # Their feature macros are g++'s defaults already, and naming them again would rule out the precompiled headers.
 set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # libbacktrace's header is among GCC's own, where Clang does not look.
+  execute_process(COMMAND g++ -print-file-name=include OUTPUT_VARIABLE gcc_headers OUTPUT_STRIP_TRAILING_WHITESPACE)
+  add_compile_options(-idirafter${gcc_headers})
+endif()
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)

@@ -15,12 +15,27 @@ function(lair_defaults target)
 endfunction()
 
 # One floor of the architecture: a library of every source under FOLDERS that stands ON the floors named.
-# USES names outside libraries, which stay private to the floor.
+# USES names outside libraries, which stay private to the floor. The compiler can reach every header from
+# everywhere, so each floor gets a test that it includes nothing from above.
 function(lair_floor name)
   cmake_parse_arguments(ARG "" "" "FOLDERS;ON;USES" ${ARGN})
-  list(TRANSFORM ARG_FOLDERS APPEND /*.cpp)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_FOLDERS})
+  list(TRANSFORM ARG_FOLDERS APPEND /*.cpp OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
   add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
   lair_defaults(${name})
   target_link_libraries(${name} PUBLIC ${ARG_ON} PRIVATE ${ARG_USES})
+
+  list(TRANSFORM ARG_FOLDERS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE own)
+  set(in_sight ${own})
+  foreach(lower IN LISTS ARG_ON)
+    get_property(folders TARGET ${lower} PROPERTY LAIR_FOLDERS_IN_SIGHT)
+    list(APPEND in_sight ${folders})
+  endforeach()
+  list(REMOVE_DUPLICATES in_sight)
+  set_property(TARGET ${name} PROPERTY LAIR_FOLDERS_IN_SIGHT ${in_sight})
+  add_test(NAME Floors.${name} COMMAND ${CMAKE_COMMAND} "-DOWN=${own}"
+           "-DIN_SIGHT=$<TARGET_PROPERTY:${name},LAIR_FOLDERS_IN_SIGHT>"
+           "-DROOTS=${PROJECT_SOURCE_DIR}/src;${PROJECT_SOURCE_DIR};${PROJECT_BINARY_DIR}/generated"
+           -P ${PROJECT_SOURCE_DIR}/tests/IncludesGoDownward.cmake)
+  set_tests_properties(Floors.${name} PROPERTIES LABELS whole)
 endfunction()

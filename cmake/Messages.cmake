@@ -23,3 +23,5 @@ add_custom_command(OUTPUT ${proto_files} COMMAND protogen ${proto_folder} ${tbPr
 add_library(lair_proto STATIC ${proto_files})
 lair_defaults(lair_proto)
 target_link_libraries(lair_proto PUBLIC lair_sproto)
+get_property(below TARGET lair_sproto PROPERTY LAIR_FOLDERS_IN_SIGHT)
+set_property(TARGET lair_proto PROPERTY LAIR_FOLDERS_IN_SIGHT ${below} ${proto_folder})

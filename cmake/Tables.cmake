@@ -27,6 +27,7 @@ add_custom_target(game-db DEPENDS ${game_db})
 
 target_sources(lair_public PRIVATE ${cfg_files})
 add_dependencies(lair_public game-db)
+set_property(TARGET lair_public APPEND PROPERTY LAIR_FOLDERS_IN_SIGHT ${cfg_folder})
 
 add_custom_target(tables-doc COMMAND lair-tables reference ${data_folder} ${PROJECT_SOURCE_DIR}/docs/tables.md
                   COMMENT "Bringing docs/tables.md up to date")

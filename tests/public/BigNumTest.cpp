@@ -85,6 +85,7 @@ TEST(BigNum, GivesPercentagesFromTheLeadingDigits) {
         {"12345678.5", "20000000", 61.7},   {"12345678", "12345678901", 0},   {"5", "0.00", 0},
         {"1.9999999999", "2", 99.9},        {"0.2500000001", "0.5", 50},      {"-123456789", "123456789", 0}};
     for (const auto& [part, whole, percent] : cases) EXPECT_EQ(porBigInt(part, whole), percent) << part << "/" << whole;
+    EXPECT_EQ(porBigInt("-" + std::string(400, '9'), "-" + std::string(400, '1')), 0) << "beyond a double";
 }
 
 TEST(BigNum, ShowsUnits) {

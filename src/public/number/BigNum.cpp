@@ -135,7 +135,8 @@ bool atLeast(Operand& a, Operand& b) {
 }
 
 double percent(double part, double whole) {
-    return std::floor(part * 1000 / whole) / 10;
+    // A text beyond the range of a double has been read as 0.
+    return whole == 0 ? 0 : std::floor(part * 1000 / whole) / 10;
 }
 
 /// The integer part in units of its top group, cut to two decimals, once it has more than `plainGroups` groups.

@@ -1,0 +1,35 @@
+# Area: whole
+# Fails when a file under the folders OWN includes a header that lies outside the folders IN_SIGHT. Headers are looked
+# for beside the file and under ROOTS.
+cmake_minimum_required(VERSION 3.25)
+
+list(TRANSFORM OWN APPEND /*.h OUTPUT_VARIABLE headers)
+list(TRANSFORM OWN APPEND /*.cpp OUTPUT_VARIABLE sources)
+file(GLOB_RECURSE files ${headers} ${sources})
+if(NOT files)
+  message(FATAL_ERROR "There is no source in ${OWN}")
+endif()
+
+function(check file header)
+  foreach(folder IN LISTS IN_SIGHT)
+    cmake_path(IS_PREFIX folder ${header} NORMALIZE inside)
+    if(inside)
+      return()
+    endif()
+  endforeach()
+  message(SEND_ERROR "${file} includes ${header}, which is neither on its floor nor below it")
+endfunction()
+
+foreach(file IN LISTS files)
+  cmake_path(GET file PARENT_PATH beside)
+  file(STRINGS ${file} names REGEX "^#include \"")
+  list(TRANSFORM names REPLACE "^#include \"([^\"]+)\".*" "\\1")
+  foreach(name IN LISTS names)
+    foreach(root IN LISTS beside ROOTS)
+      if(EXISTS ${root}/${name})
+        check(${file} ${root}/${name})
+        break()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
