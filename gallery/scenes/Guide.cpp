@@ -44,6 +44,18 @@ SCENE(guide, leader) {
     showStep(*this, 205);
 }
 
+SCENE(guide, pet) {
+    showStep(*this, 404);
+}
+
+SCENE(guide, equipment) {
+    showStep(*this, 505);
+}
+
+SCENE(guide, islands) {
+    showStep(*this, 604);
+}
+
 SCENE(guide, level) {
     showStep(*this, 306);
 }

@@ -137,6 +137,7 @@ TEST_F(DungeonJourney, ACoveredFieldEarnsWithoutDrawingAndCatchesUpAfterwards) {
     app().g_WndMgr->showWnd(wnd::kDungeonChoice);
     player.press("fubenBtn2.Btn");
     player.wait(5);
+    player.forgetToasts();  // The reminder of unread mail is still fading.
     render::Offscreen screen(rig.resources(), 0.1F);
     screen.draw(rig.stage());
     const double before = treasury();

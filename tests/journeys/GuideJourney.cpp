@@ -38,12 +38,6 @@ protected:
         EXPECT_FALSE(player.sees("gbIcom"));
     }
 
-    /// Goes from the pointer on the pets' tab straight to the equipment.
-    void passOverPets() {
-        app().g_newGuide->finishGroup(4);
-        app().g_newGuide->getGuideContorl(5);
-    }
-
     void expectNoGuide() {
         EXPECT_FALSE(player.sees("A_story"));
         EXPECT_FALSE(player.sees("new_guide"));
@@ -55,8 +49,6 @@ protected:
 TEST_F(GuideJourney, TeachesTheGameOnce) {
     playStory(rig);
     EXPECT_EQ(guideStep(rig), 202);
-    followGuideTo(rig, 403);
-    passOverPets();
     followGuideTo(rig, 604);
     EXPECT_EQ(app().g_WndMgr->getTopWndID(), wnd::kIslands);
     doGuideStep(rig);
@@ -68,6 +60,7 @@ TEST_F(GuideJourney, TeachesTheGameOnce) {
     const Player& records = *app().player;
     EXPECT_GE(records.floor(), 2);
     EXPECT_EQ(records.level(), 2);
+    EXPECT_GT(records.battleSlot(1), 0);
     EXPECT_TRUE(std::ranges::any_of(records.tbZbID, [](Int id) { return id > 0; }));
 }
 
@@ -118,11 +111,15 @@ TEST_F(GuideJourney, AKickLeavesNoOverlayAndTheGroupStartsOverWithoutPayingTwice
 
 TEST_F(GuideJourney, EveryStepCanBeSkipped) {
     playStory(rig);
-    for (followGuideTo(rig, 202); guideStep(rig) != 604; doGuideStep(rig)) {
+    for (; guideStep(rig) != 604; doGuideStep(rig)) {
         player.waitUntil([&] { return guideStep(rig) != 0; }, 120);
-        if (guideStep(rig) == 403) passOverPets();
         player.wait(0.6);
         EXPECT_TRUE(player.canPress("n19")) << guideStep(rig);
+        const ui::Widget* tapArea = player.find("new_guide.touch");
+        if (!tapArea) continue;
+        const Rect skip = player.get("n19").worldBounds();
+        const Rect control = tapArea->worldBounds();
+        EXPECT_TRUE(skip.bottom() < control.y || control.bottom() < skip.y) << "The skip covers " << guideStep(rig);
     }
     player.press("n19");
     expectNoGuide();
@@ -159,6 +156,15 @@ TEST_F(GuideJourney, AWindowStartsAGroupOnlyWhenOnTopAndWithTheGuideOn) {
     app().g_WndMgr->showWnd(wnd::kRole);
     EXPECT_FALSE(guide.isGuideContorlWnd(wnd::kBattle));
     expectNoGuide();
+}
+
+TEST_F(GuideJourney, AGivenPointCountsFromTheBottomAndGetsTheDefaultTapArea) {
+    player.logIn(Account::NewPlayer);
+    app().g_newGuideWnd->openWnd({.GuideID = 203, .pos = Vec2{100, 510}});
+    player.wait(0.6);
+    const Rect area = player.get("new_guide.touch").worldBounds();
+    EXPECT_EQ(area.centre(), (Vec2{100, 930}));
+    EXPECT_EQ(area.size(), (Size{120, 120}));
 }
 
 TEST_F(GuideJourney, APathLostOnTheWayWaitsAndOneThatEndsOnNothingSkips) {

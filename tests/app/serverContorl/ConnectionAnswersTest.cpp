@@ -118,18 +118,18 @@ TEST_F(ConnectionAnswers, StoredValuesChangeOneAtATime) {
     EXPECT_EQ(app().g_baseMsg->getOtherStr(2), "99");
 }
 
-TEST_F(ConnectionAnswers, ARefusedMailClaimKeepsItsCallbackWaiting) {
+TEST_F(ConnectionAnswers, ARefusedMailClaimIsUndoneAndDropsItsCallback) {
     proto::response_mial batch{.status = MailAnswer::loginBatch, .count = 1};
     batch.tbMailInfo.emplace()[8].id = 8;
     arrive(batch);
     int claims = 0;
+    ASSERT_TRUE(app().g_mailMsg->beginClaim(8));
     send().request_mail(MailRequest::claim, 8, [&] { ++claims; });
     arrive(proto::response_mial{MailAnswer::refused, "背包已满"});
-    EXPECT_EQ(claims, 0);
-    arrive(proto::response_mial{.status = MailAnswer::claimed, .count = 8});
+    arrive(proto::response_mial{.status = MailAnswer::list});
 
-    EXPECT_EQ(claims, 1);
-    EXPECT_EQ(app().g_mailMsg->getTbMailMsg(8)->status, mailInfo::kRead);
+    EXPECT_EQ(claims, 0);
+    EXPECT_EQ(app().g_mailMsg->getTbMailMsg(8)->status, mailInfo::kUnread);
     EXPECT_THAT(player.toasts(), ElementsAre("有未读邮件", "背包已满"));
 }
 
