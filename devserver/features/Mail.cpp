@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "cfg/chongzhi_D.h"
 #include "cfg/mail_D.h"
 #include "devserver/Feature.h"
 #include "devserver/rules/Gifts.h"
+#include "devserver/rules/Post.h"
 #include "proto/request_mail.h"
 #include "proto/response_mial.h"
 #include "public/define/MailContents.h"
@@ -18,23 +18,15 @@ constexpr Int kWelcomeTemplate = 1;
 constexpr Int kWelcomeDrop = 10000001;
 
 void list(Call& call, const proto::request_mail& request) {
-    const auto& mail = call.player.mail;
-    call.answer(proto::response_mial{
-        .status = request.nType == MailRequest::loginBatch ? MailAnswer::loginBatch : MailAnswer::list,
-        .count =
-            std::ranges::count_if(mail, [](const auto& entry) { return entry.second.status == mailInfo::kUnread; }),
-        .tbMailInfo = toWire(mail)});
+    sendMailbox(call, request.nType == MailRequest::loginBatch ? MailAnswer::loginBatch : MailAnswer::list);
 }
 
 void giveContents(Call& call, const mailInfo& mail) {
     const Int type = existing(call.tables.getCfgMsg<cfg::mail_D>(mail.cfgID), "邮件不存在").dropType;
-    if (MailContents::isDrop(type)) return giveDrop(call, mail.goodsID);
+    if (MailContents::isDrop(type)) return giveDrop(call, mail.goodsID, std::max<Int>(mail.goodsMsg[2], 1));
     if (type == MailContents::honour) return;
-    if (type != MailContents::offer) return give(call, mail.goodsID, mail.goodsMsg[2]);
-
-    const auto& offer = existing(call.tables.getCfgMsg<cfg::chongzhi_D>(mail.goodsID), "礼包不存在");
-    if (offer.dropID != 0) give(call, offer.dropID, offer.amount, offer.yanse);
-    if (offer.pack != 0) giveDrop(call, offer.pack);
+    if (type == MailContents::offer) return giveOffer(call, mail.goodsID);
+    give(call, mail.goodsID, mail.goodsMsg[2]);
 }
 
 void claim(Call& call, const proto::request_mail& request) {
@@ -49,12 +41,10 @@ void claim(Call& call, const proto::request_mail& request) {
 
 void welcome(Call& call, const Seeding& seeding) {
     if (seeding.kind != Seeding::Kind::Veteran) return;
-    const Int id = call.newId();
-    mailInfo& mail = call.player.mail[id];
-    mail.id = id;
+    mailInfo mail;
     mail.cfgID = kWelcomeTemplate;
-    mail.nTime = call.now;
     mail.goodsID = kWelcomeDrop;
+    deliver(call, mail);
 }
 
 }  // namespace

@@ -2,16 +2,22 @@
 
 #include <algorithm>
 
+#include "cfg/chongzhi_D.h"
 #include "cfg/drop_index_D.h"
 #include "cfg/goods_D.h"
 #include "cfg/petSkill_D.h"
+#include "cfg/pet_D.h"
 #include "cfg/rune_D.h"
+#include "cfg/zhuangbeiTao_D.h"
+#include "cfg/zhuangbei_D.h"
 #include "devserver/Feature.h"
 #include "devserver/rules/Deeds.h"
 #include "devserver/rules/Makers.h"
 #include "player/formulas/Equipment.h"
+#include "player/formulas/Offers.h"
 #include "player/formulas/Pets.h"
 #include "player/formulas/RoleSkills.h"
+#include "player/formulas/Vip.h"
 #include "proto/response_getEquMsg.h"
 #include "proto/response_getPetMsg.h"
 #include "public/number/Whole.h"
@@ -21,6 +27,12 @@ namespace {
 
 /// Each is a record and a push of its own, so a mistyped amount must not run away.
 constexpr Int kMostMadeAtOnce = 100;
+constexpr Int kMostGivenAtOnce = 1'000'000'000'000;
+
+template <class... Rows>
+bool isInAnyOf(const Call& call, Int cfgId) {
+    return (call.tables.getCfgMsg<Rows>(cfgId) || ...);
+}
 
 template <class Row>
 const Row& rowOf(const Call& call, Int cfgId) {
@@ -63,6 +75,16 @@ void giveDrop(Call& call, Int dropId, Int times) {
     for (const auto& reward : rewards) give(call, reward.value4, reward.value7 * times, reward.value10);
 }
 
+void giveOffer(Call& call, Int offerId) {
+    const auto& offer = existing(call.tables.getCfgMsg<cfg::chongzhi_D>(offerId), "礼包不存在");
+    if (offer.dropID != 0) give(call, offer.dropID, offer.amount, offer.yanse);
+    if (offer.pack != 0) giveDrop(call, offer.pack);
+    if (offer.jifen > 0) call.grant(g_resCfgId::jifen, offer.jifen);
+    if (offer.card > 0) call.countLifetime(g_TaskStatisticsType::Achivement_AdsBuy, offer.card);
+    if (offer.card == Card::monthly) ++call.player.values[otherDBMsgID::yuekaNum];
+    if (offerId == kNewcomerOffer) call.player.values[otherDBMsgID::xinshouLib] = 1;
+}
+
 void giveEquipment(Call& call, const equInfo& piece) {
     call.player.equipment[piece.id] = piece;
     collect(call.player, piece.cfgID, piece.yanse);
@@ -77,6 +99,12 @@ void givePet(Call& call, const petInfo& pet) {
     call.answer(proto::response_getPetMsg{
         .status = Status::ok, .nType = PetAnswer::caught, .tbPetInfo = toWire(Keyed<petInfo>{{pet.id, pet}})});
     record(call, Deed::petCaught, 1, pet.yanse);
+}
+
+void checkGift(const Call& call, Int cfgId, Int amount) {
+    const bool made = isInAnyOf<cfg::pet_D, cfg::zhuangbei_D, cfg::zhuangbeiTao_D>(call, cfgId);
+    require(made || isInAnyOf<cfg::goods_D, cfg::rune_D, cfg::petSkill_D>(call, cfgId), "物品不存在");
+    require(amount >= 1 && amount <= (made ? kMostMadeAtOnce : kMostGivenAtOnce), "数量错误");
 }
 
 bool bagIsFull(const Call& call) {

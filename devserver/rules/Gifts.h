@@ -12,8 +12,13 @@ namespace lair::devserver {
 void give(Call& call, Int cfgId, const BigNum& amount = 1, Int quality = 0);
 /// Every reward of a drop of `drop_index_D`. Refuses an unknown drop.
 void giveDrop(Call& call, Int dropId, Int times = 1);
+/// All that an offer of `chongzhi_D` brings, however it was come by: goods, VIP points and a card.
+void giveOffer(Call& call, Int offerId);
 void giveEquipment(Call& call, const equInfo& piece);
 void givePet(Call& call, const petInfo& pet);
+
+/// Refuses what `give` would, and an amount that is none or absurd. For amounts that somebody has typed.
+void checkGift(const Call& call, Int cfgId, Int amount);
 
 bool bagIsFull(const Call& call);
 bool petListIsFull(const Call& call);

@@ -139,6 +139,7 @@ TEST_F(SampleGame, EquipmentScoresHaveFewDigits) {
 TEST_F(SampleGame, ListsThatScreensWalkHaveNoHoles) {
     expectNone(
         "select nType from chongzhi_D group by nType having max(sort) != count(distinct sort) or max(sort) != count()");
+    expectNone("select key from chongzhi_D where num > 0 and key >= 100");
     expectNone("select key1 from drop_index_D group by key1 having max(key2) != count()");
     expectNone("select key1 from achievementReward_D group by key1 having count() != 4");
     expectNone("select chapter from achievement_D where chapter not in (select key1 from achievementReward_D)");

@@ -11,6 +11,7 @@
 #include "app/views/bag/C_EquContorl.h"
 #include "app/views/guide/A_story.h"
 #include "app/views/guide/newGuideWnd.h"
+#include "app/views/offers/ComponentCzhixinshou.h"
 #include "app/views/panle/A_Error.h"
 #include "app/views/panle/b_helpPanle.h"
 #include "app/views/panle/quedingItem.h"
@@ -35,6 +36,9 @@ void ApplicationLayer::connectHooks() {
     };
     app.recordHooks->redrawPetDetail = [this] {
         if (auto* pets = app.g_WndMgr->getWnd<B_Pet>()) pets->setPetDecPanl();
+    };
+    app.recordHooks->redrawNewcomerPack = [this] {
+        if (auto* pack = app.g_panleMgr->getPannelwd<ComponentCzhixinshou>()) pack->setBtn();
     };
     app.recordHooks->raiseSignInBubble = [this] { app.g_gNodeConTrol->setMaoPaoMsg(G_MaoPaoMsgType::loginReward, 1); };
     app.recordHooks->showEquipment = [this](Int mode, Int id) { app.g_WndMgr->showWnd<C_EquContorl>(mode, id); };

@@ -4,6 +4,9 @@
 #include "app/views/bag/goodsDecItem.h"
 #include "app/views/dungeon/Component1Baoku.h"
 #include "app/views/dungeon/ComponentFb.h"
+#include "app/views/offers/ComponentCZhi_VIP.h"
+#include "app/views/offers/ComponentCzhixinshou.h"
+#include "app/views/offers/OfferTabs.h"
 #include "app/views/pets/ComponentLevUp.h"
 #include "app/views/pets/ComponentLevUpStar.h"
 #include "app/views/pets/ComponentTL.h"
@@ -33,6 +36,12 @@ void ApplicationLayer::registerPanels() {
     app.g_panleMgr->add<ComponentCJpanle>(app);
     app.g_panleMgr->add<ComponentLilian>(app);
     app.g_panleMgr->add<ComponentShop>(app);
+    app.g_panleMgr->add<ComponentCZhi>(app);
+    app.g_panleMgr->add<ComponentCZhi_cw>(app);
+    app.g_panleMgr->add<ComponentCZhi_equ>(app);
+    app.g_panleMgr->add<ComponentCZhi_xsmf>(app);
+    app.g_panleMgr->add<ComponentCzhixinshou>(app);
+    app.g_panleMgr->add<ComponentCZhi_VIP>(app);
     app.g_panleMgr->add<LvUpPanle>(app);
     app.g_panleMgr->add<jinhuaPanle>(app);
     app.g_panleMgr->add<zhuanshengPanle>(app);

@@ -9,6 +9,7 @@
 #include "app/views/islands/B_Daoyu.h"
 #include "app/views/islands/rankPanle.h"
 #include "app/views/mail/b_mail.h"
+#include "app/views/offers/OfferLists.h"
 #include "app/views/pets/B_Pet.h"
 #include "app/views/pets/B_mShuoChang.h"
 #include "app/views/role/B_Role.h"
@@ -23,6 +24,8 @@ namespace lair {
 void ApplicationLayer::registerWindows() {
     app.g_WndMgr->add<a_mainSence>(app);
     app.g_WndMgr->add<b_mail>(app);
+    app.g_WndMgr->add<ComponentCZhi_djz>(app);
+    app.g_WndMgr->add<ComponentCZhi_yueka>(app);
     app.g_WndMgr->add<B_Role>(app);
     app.g_WndMgr->add<SkillPanle>(app);
     app.g_WndMgr->add<tuanfuPanle>(app);

@@ -1,6 +1,7 @@
 #include "app/serverContorl/ValueAnswers.h"
 
 #include "app/gData/tbMsg/baseMsg.h"
+#include "app/views/offers/ComponentCZhi_VIP.h"
 #include "proto/response_msgString.h"
 
 namespace lair {
@@ -13,7 +14,7 @@ void ValueAnswers::response_msgString(const proto::response_msgString& answer) {
     if (answer.status == ValueAnswer::otherValue) return valueChanged(answer);
     if (answer.status == ValueAnswer::integerList && answer.tbInteger) return listChanged(*answer.tbInteger);
     if (answer.status == ValueAnswer::text && answer.otherStrInfo) return textChanged(*answer.otherStrInfo);
-    if (answer.status == ValueAnswer::vipRewardClaimed) return vipRewardClaimed();
+    if (answer.status == ValueAnswer::vipRewardClaimed) return vipRewardClaimed(answer.value.value_or(0));
 }
 
 void ValueAnswers::valueChanged(const proto::response_msgString& answer) {
@@ -31,7 +32,11 @@ void ValueAnswers::textChanged(const proto::intTable_Str& text) {
     app.g_baseMsg->saveToOtherStr(*text.id);
 }
 
-void ValueAnswers::vipRewardClaimed() {
+void ValueAnswers::vipRewardClaimed(Int level) {
+    if (auto* vip = panel<ComponentCZhi_VIP>()) {
+        vip->setListItem(nullptr, level);
+        vip->showAnima(level);
+    }
     toast("领取成功");
 }
 

@@ -16,7 +16,7 @@ private:
     void valueChanged(const proto::response_msgString& answer);
     void listChanged(const proto::tbInteger& list);
     void textChanged(const proto::intTable_Str& text);
-    void vipRewardClaimed();
+    void vipRewardClaimed(Int level);
 };
 
 }  // namespace lair

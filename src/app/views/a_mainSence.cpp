@@ -3,6 +3,7 @@
 #include "app/common/cfgMsg.h"
 #include "app/control/gNodeConTrol.h"
 #include "app/msg/svSendMsgControl.h"
+#include "app/views/panle/GMcPanle.h"
 #include "cfg/MainBtns_D.h"
 #include "config/Cfg.h"
 #include "config/GameDataMgr.h"
@@ -32,6 +33,7 @@ void a_mainSence::initWnd() {
     onPress("btnMain", [this] { app.g_WndMgr->openWnd(wnd::kMail); });
     onPress("btnDjj", [this] { app.g_WndMgr->showWnd(wnd::kVoucherOffers); });
     onPress("btnQgg", [this] { app.g_WndMgr->showWnd(wnd::kCardOffers); });
+    onPress("BtnGG", [this] { app.g_GMcPanle->openWnd(); });
 
     app.g_panleMgr->initMainPanle();
     app.g_gNodeConTrol->setItemCallback(GMaoPaoNumTag::mail, kId, kMailBadgeTag, child("maopao1"));

@@ -27,9 +27,12 @@ double vipBenefit(const Subject& who, Int benefit) {
     return sum;
 }
 
+bool holdsCard(const Player& player, Int card) {
+    return player.lifetimeCount(g_TaskStatisticsType::Achivement_AdsBuy, card) > 0;
+}
+
 bool holdsAdFreeCard(const Player& player) {
-    constexpr Int kAdFreeCard = 3;
-    return player.lifetimeCount(g_TaskStatisticsType::Achivement_AdsBuy, kAdFreeCard) > 0;
+    return holdsCard(player, Card::adFree);
 }
 
 }  // namespace lair::formulas

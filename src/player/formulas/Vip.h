@@ -20,6 +20,12 @@ inline constexpr Int runePercent = 25;
 inline constexpr Int secondaryLinePercent = 26;
 }  // namespace VipBenefit
 
+namespace Card {
+inline constexpr Int monthly = 1;
+inline constexpr Int permanent = 2;
+inline constexpr Int adFree = 3;
+}  // namespace Card
+
 }  // namespace lair
 
 namespace lair::formulas {
@@ -29,6 +35,7 @@ Int vipLevel(const cfg::Tables& tables, double points);
 /// Summed over the levels reached.
 double vipBenefit(const Subject& who, Int benefit);
 
+bool holdsCard(const Player& player, Int card);
 /// Its holder gets the reward of a video without watching one, and without a ticket.
 bool holdsAdFreeCard(const Player& player);
 
