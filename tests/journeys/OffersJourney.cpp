@@ -181,8 +181,7 @@ TEST_F(OffersJourney, FreeOffersRunOutUntilTheNextDayAndPayAfterTheirTabHasClose
     settle();
     EXPECT_EQ(diamonds(), before + 150);
 
-    rig.clock().advance(kSecondsPerDay);
-    player.logInAgain();
+    player.leaveFor(kSecondsPerDay);
     acceptOfflineGains();
     press("resTip2.btn");
     EXPECT_EQ(player.row("list", kDailyDiamonds).child("NumText").text(), "(0/3)");
