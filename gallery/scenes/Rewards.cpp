@@ -26,6 +26,7 @@ SCENE(rewards, accountGroups) {
 
 SCENE(rewards, accountSettings) {
     openAsVeteran(player, "设置", "设置");
+    for (const auto* button : {"checkBtnMusicOpen", "checkBtn1", "checkBtn2", "checkPetBtn1"}) player.press(button);
 }
 
 SCENE(rewards, accountMail) {
