@@ -8,6 +8,9 @@
 namespace lair::devserver {
 namespace {
 
+/// From the message box among the leftovers. Like feedback, it has no reader here.
+constexpr Int kMessageToGameMasters = 2;
+
 /// Only the three values that the client derives from the role may be written this way.
 void reportValue(Call& call, const proto::request_msgString& request) {
     const Int id = request.value1.value_or(0);
@@ -19,8 +22,8 @@ void reportValue(Call& call, const proto::request_msgString& request) {
 
 void addReports(Features& features) {
     features.on(ValueRequest::reportValue, reportValue);
-    for (const Int code :
-         {ValueRequest::feedback, ValueRequest::onlineTime, ValueRequest::reportWin, ValueRequest::newcomerReminder}) {
+    for (const Int code : {ValueRequest::feedback, kMessageToGameMasters, ValueRequest::onlineTime,
+                           ValueRequest::reportWin, ValueRequest::newcomerReminder}) {
         features.ignore<proto::request_msgString>(code);
     }
 }

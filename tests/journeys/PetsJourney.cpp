@@ -1,5 +1,7 @@
 // Area: pets
+#include "app/common/panleMgr.h"
 #include "app/control/bat/batTbMsg.h"
+#include "app/msg/svSendMsgControl.h"
 #include "devserver/core/Call.h"
 #include "devserver/rules/Gifts.h"
 #include "devserver/rules/Makers.h"
@@ -97,6 +99,26 @@ TEST_F(PetsJourney, FruitRaisesTheLevelAndFragmentsTheStars) {
     EXPECT_EQ(first().Level, 2);
     EXPECT_EQ(first().starLev, 1);
     EXPECT_EQ(first().nExp, 20);
+}
+
+TEST_F(PetsJourney, APanelThatComesBackWithItsWindowTrainsThePetOnShow) {
+    select(ids[1]);
+    player.press("btnLeUp");
+    player.press("mainBtn(1).btn6");
+    player.press("mainBtn(1).btn5");
+    act("ComponentLevUp.btnLeUp");
+    EXPECT_EQ(first().Level, 2);
+    EXPECT_EQ(player.text("ComponentLevUp.held"), "拥有：0");
+}
+
+TEST_F(PetsJourney, ALateAnswerLeavesAHiddenPanelHidden) {
+    player.press("btnStarUp");
+    app().g_svSendMsgControl->request_getPetMsg(PetRequest::starUp, ids[0], GoodsId::starItem(4));
+    app().g_panleMgr->showWndPanle("petSkillPanle");
+    player.frame();
+    EXPECT_EQ(first().starLev, 1);
+    EXPECT_FALSE(player.sees("ComponentLevUpStar"));
+    EXPECT_TRUE(player.sees("bagList"));
 }
 
 TEST_F(PetsJourney, SkillsAreLearntDevouredForgottenAndRefined) {

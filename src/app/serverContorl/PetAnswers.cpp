@@ -114,7 +114,7 @@ void PetAnswers::starExpGained(const proto::response_getPetMsg& answer) {
     const bool newStar = answer.szerror.has_value();
     if (newStar) app.g_mathConTrol->reloadPetOne(petId);
     if (auto* stars = panel<ComponentLevUpStar>()) {
-        stars->openWnd(petId);
+        stars->openWnd();
         stars->buyListItemEff(answer.value2.value_or(0));
     }
     playSound(sound::kSuccess);

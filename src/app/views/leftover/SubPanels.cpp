@@ -23,6 +23,8 @@ void ComponentQB::closeWnd() {
 
 void equDecItem::openWnd(Int equipmentId) {
     const equInfo* piece = app.g_zbMsg->getEuqTbMsg(equipmentId);
+    // Closing alone would not do at a first showing, when the manager does not count the panel as shown yet.
+    rootLayout().setVisible(piece != nullptr);
     if (!piece) return close();
     app.g_gNodeConTrol->setEquDecItem(rootLayout(), *piece);
 }

@@ -197,13 +197,13 @@ void B_Pet::requestForSelected(Int nType) const {
 template <class Panel>
 void B_Pet::train() {
     if (!selected()) return;
-    app.g_panleMgr->showWndPanle<Panel>(cutTouchID_);
+    app.g_panleMgr->showWndPanle<Panel>();
     setPage("c2", 1);
 }
 
 void B_Pet::openSkills() {
     if (app.player->floor(kFirstDungeon) < formulas::kPetSkillsFloor) return toast("黑石塔60层后开启");
-    if (selected()) app.g_panleMgr->showWndPanle<petSkillPanle>(cutTouchID_);
+    if (selected()) app.g_panleMgr->showWndPanle<petSkillPanle>();
 }
 
 void B_Pet::openSpiritDomain() {

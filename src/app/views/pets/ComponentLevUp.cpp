@@ -12,8 +12,8 @@
 
 namespace lair {
 
-void ComponentLevUp::openWnd(std::optional<Int> petId) {
-    const petInfo* shown = turnTo(petId);
+void ComponentLevUp::openWnd() {
+    const petInfo* shown = turnToSelected();
     if (!shown) return;
     setPanle();
     setPanleAtt(*shown);

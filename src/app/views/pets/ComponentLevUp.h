@@ -10,7 +10,7 @@ public:
     static constexpr std::string_view kId = "ComponentLevUp";
     using PetPanel::PetPanel;
 
-    void openWnd(std::optional<Int> petId);
+    void openWnd();
     void setPanle();
 
 private:

@@ -5,7 +5,6 @@
 #include "app/control/gNodeConTrol.h"
 #include "app/gData/tbMsg/bagMsg.h"
 #include "app/views/bag/StockRow.h"
-#include "app/views/pets/B_Pet.h"
 #include "cfg/goods_D.h"
 #include "platform/anim/Armature.h"
 #include "public/define/Palette.h"
@@ -14,8 +13,8 @@
 
 namespace lair {
 
-void ComponentLevUpStar::openWnd(std::optional<Int>) {
-    const petInfo* shown = turnTo(app.g_WndMgr->getWnd<B_Pet>()->cutTouchID().value_or(0));
+void ComponentLevUpStar::openWnd() {
+    const petInfo* shown = turnToSelected();
     if (!shown) return;
     drawName(*shown);
     onPress("btnLeUp", &ComponentLevUpStar::feed);

@@ -10,8 +10,7 @@ public:
     static constexpr std::string_view kId = "ComponentLevUpStar";
     using PetPanel::PetPanel;
 
-    /// Whichever pet it is given, it works on the one that the pets screen has selected.
-    void openWnd(std::optional<Int> petId = {});
+    void openWnd();
     void buyListItemEff(Int goodsId) const;
 
 private:

@@ -9,8 +9,8 @@
 
 namespace lair {
 
-void ComponentTL::openWnd(std::optional<Int> petId) {
-    const petInfo* shown = turnTo(petId);
+void ComponentTL::openWnd() {
+    const petInfo* shown = turnToSelected();
     if (!shown) return;
     drawName(*shown);
     setTextPanle();

@@ -4,11 +4,12 @@
 #include "app/control/getNameConTrol.h"
 #include "app/gData/tbMsg/petMsg.h"
 #include "app/msg/svSendMsgControl.h"
+#include "app/views/pets/B_Pet.h"
 
 namespace lair {
 
-const petInfo* PetPanel::turnTo(std::optional<Int> petId) {
-    petID_ = petId.value_or(petID_);
+const petInfo* PetPanel::turnToSelected() {
+    petID_ = app.g_WndMgr->getWnd<B_Pet>()->cutTouchID().value_or(0);
     child("content").setVisible(pet() != nullptr);
     return pet();
 }

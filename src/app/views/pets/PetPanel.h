@@ -8,14 +8,15 @@ namespace lair {
 
 struct petInfo;
 
-/// The base of the pets screen's sub-panels, each of which works on one pet.
+/// The base of the pets screen's sub-panels, each of which works on the selected pet. They ask the screen for it,
+/// because a panel comes back with a new window, which may have selected another.
 class PetPanel : public SubPanel {
 public:
     using SubPanel::SubPanel;
 
 protected:
-    /// Turns to the pet, or stays with the last one. Without a record of it the panel hides, and this gives null.
-    const petInfo* turnTo(std::optional<Int> petId);
+    /// Without a selected pet the panel hides, and this gives null.
+    const petInfo* turnToSelected();
     /// Null once the pet has gone.
     const petInfo* pet() const;
     void drawName(const petInfo& pet) const;

@@ -17,8 +17,8 @@
 
 namespace lair {
 
-void petSkillPanle::openWnd(std::optional<Int> petId) {
-    const petInfo* learner = turnTo(petId);
+void petSkillPanle::openWnd() {
+    const petInfo* learner = turnToSelected();
     if (!learner) return;
     initWnd();
     setTextPanle(*learner);

@@ -10,7 +10,7 @@ public:
     static constexpr std::string_view kId = "petSkillPanle";
     using PetPanel::PetPanel;
 
-    void openWnd(std::optional<Int> petId = {});
+    void openWnd();
     /// The book that was selected last.
     Int showCfgID() const { return showCfgID_; }
     void touchGoodsItem(Int bookId);

@@ -1,5 +1,7 @@
 // Area: leftovers
 #include "app/common/ServerClock.h"
+#include "app/common/panleMgr.h"
+#include "app/msg/svSendMsgControl.h"
 #include "app/views/leftover/battle/Outcomes.h"
 #include "app/views/leftover/battle/b_SetPanle.h"
 #include "app/views/leftover/battle/b_endPanle.h"
@@ -14,9 +16,11 @@
 #include "app/views/leftover/hero/skillLevUpPanle.h"
 #include "app/views/leftover/quest/b_mainRW.h"
 #include "app/views/leftover/requisition/b_selectbag.h"
+#include "devserver/core/Call.h"
 #include "devserver/leftover/MySqlInstance.h"
 #include "platform/storage/KeyValueStore.h"
 #include "player/Player.h"
+#include "player/formulas/Offers.h"
 #include "public/define/ServerKeys.h"
 #include "public/define/TaskKeys.h"
 #include "support/Journey.h"
@@ -262,6 +266,22 @@ TEST_F(LeftoverJourney, OnlyAGameMasterGetsTheStatistics) {
         player.wait(1);
         EXPECT_EQ(app().leftovers->g_GMcPanle2->child<ui::List>("dlList").count(), players);
     }
+}
+
+TEST_F(LeftoverJourney, APurchaseAppearsAmongTheRecharges) {
+    player.logIn(test::Account::Veteran);
+    server->act(player.userId(), [](devserver::Call& call) { call.grant(GoodsId::voucher, 1000); });
+    app().g_svSendMsgControl->request_msgString(ValueRequest::buyOffer, {}, kNewcomerOffer);
+    app().leftovers->g_GMcPanle2->openWnd();
+    player.wait(1);
+    EXPECT_EQ(app().leftovers->g_GMcPanle2->child<ui::List>("czList").count(), 1);
+}
+
+TEST_F(LeftoverJourney, TheDetailOfAMissingPieceIsNotShown) {
+    player.logIn(test::Account::Veteran);
+    app().g_WndMgr->openWnd(wnd::kBag);
+    EXPECT_FALSE(app().g_panleMgr->showWndPanle("equDecItem", -1)->visible());
+    EXPECT_TRUE(app().g_panleMgr->showWndPanle("equDecItem", app().player->equipment.begin()->first)->visible());
 }
 
 TEST_F(LeftoverJourney, TheDialogsReachTheServerAndTheWaitEnds) {
