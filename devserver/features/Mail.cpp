@@ -14,8 +14,16 @@
 namespace lair::devserver {
 namespace {
 
-constexpr Int kWelcomeTemplate = 1;
-constexpr Int kWelcomeDrop = 10000001;
+struct SeededMail {
+    Int form;  ///< row of `mail_D`
+    Int drop;
+    Int status;
+};
+
+/// An apology for downtime, a rank prize and the welcome, from the bottom of the list to its top.
+constexpr SeededMail kVeteransMail[] = {
+    {2, 20000003, mailInfo::kRead}, {700, 20000002, mailInfo::kUnread}, {1, 20000001, mailInfo::kUnread}};
+constexpr Int kVeteransPlace = 3;
 
 void list(Call& call, const proto::request_mail& request) {
     sendMailbox(call, request.nType == MailRequest::loginBatch ? MailAnswer::loginBatch : MailAnswer::list);
@@ -39,18 +47,17 @@ void claim(Call& call, const proto::request_mail& request) {
     call.answer(proto::response_mial{.status = MailAnswer::claimed, .count = mail->id});
 }
 
-void welcome(Call& call, const Seeding& seeding) {
+void seed(Call& call, const Seeding& seeding) {
     if (seeding.kind != Seeding::Kind::Veteran) return;
-    mailInfo mail;
-    mail.cfgID = kWelcomeTemplate;
-    mail.goodsID = kWelcomeDrop;
-    deliver(call, mail);
+    for (const auto& [form, drop, status] : kVeteransMail) {
+        deliver(call, {.cfgID = form, .goodsID = drop, .goodsMsg = {kVeteransPlace}, .status = status, .strDec = {}});
+    }
 }
 
 }  // namespace
 
 void addMail(Features& features) {
-    features.observe(welcome);
+    features.observe(seed);
     features.on(MailRequest::claim, claim);
     features.on(MailRequest::list, list);
     features.on(MailRequest::loginBatch, list);

@@ -235,7 +235,7 @@ TEST_F(OffersJourney, APlayerIsNoGameMasterButGetsTheMailOfOne) {
     EXPECT_TRUE(told("物品不存在"));
     press("checkBtn");
     command("modeTab2", "", "2", "20000050");
-    EXPECT_EQ(me().mail.size(), 2) << "A mail to all reaches its sender too";
+    EXPECT_EQ(me().mail.rbegin()->second.goodsID, 20000050) << "A mail to all reaches its sender too";
 
     enter(Account::NewPlayer);
     press("btnMain");

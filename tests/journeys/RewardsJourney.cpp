@@ -66,7 +66,7 @@ TEST_F(RewardsJourney, ARefusedMailStaysClaimableAndAGrantedOneDoesNot) {
     press("btn1");
     press("btnMain");
     const auto setStatus = [this](Int status) {
-        prepare([status](Call& call) { call.player.mail.begin()->second.status = status; });
+        prepare([status](Call& call) { call.player.mail.rbegin()->second.status = status; });
     };
     setStatus(mailInfo::kRead);
     press("Button");

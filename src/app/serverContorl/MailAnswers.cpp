@@ -20,15 +20,14 @@ void MailAnswers::response_mial(const proto::response_mial& answer) {
     if (status != MailAnswer::claimed) {
         listArrived(answer.count.value_or(0));
     } else if (answer.count) {
-        app.g_mailMsg->endClaim(true);
-        app.g_mailMsg->setTbMailMsgOfStatus(*answer.count, mailInfo::kRead);
+        app.g_mailMsg->claimGranted(*answer.count);
     }
     app.responseTags->openResponseTagFunc(responseTag::mail);
 }
 
 void MailAnswers::refused(std::string_view reason) {
     toast(reason, {.testIndex = -1});
-    app.g_mailMsg->endClaim(false);
+    app.g_mailMsg->claimRefused();
     app.responseTags->setResponseTagFunc(responseTag::mail, {});
     if (auto* mailbox = app.g_WndMgr->getWnd<b_mail>()) mailbox->redraw();
 }

@@ -133,6 +133,20 @@ TEST_F(ConnectionAnswers, ARefusedMailClaimIsUndoneAndDropsItsCallback) {
     EXPECT_THAT(player.toasts(), ElementsAre("有未读邮件", "背包已满"));
 }
 
+TEST_F(ConnectionAnswers, ARefusalUndoesItsOwnClaimAfterAnotherWentUnanswered) {
+    mailMsg& mailbox = *app().g_mailMsg;
+    proto::response_mial list{.status = MailAnswer::list};
+    auto& mail = list.tbMailInfo.emplace();
+    for (const Int id : {1, 2, 3}) mail[id].id = id;
+    arrive(list);
+    for (const Int id : {1, 2, 3}) mailbox.beginClaim(id);
+    arrive(proto::response_mial{.status = MailAnswer::claimed, .count = 2});
+    arrive(proto::response_mial{MailAnswer::refused, "背包已满"});
+
+    EXPECT_EQ(mailbox.getTbMailMsg(2)->status, mailInfo::kRead);
+    EXPECT_EQ(mailbox.getTbMailMsg(3)->status, mailInfo::kUnread);
+}
+
 TEST_F(ConnectionAnswers, AFinishedGuideGroupCountsBeforeTheServerSaysSo) {
     proto::response_newGuide all{.status = Status::ok};
     all.newGuideInfo.emplace()[1] = {1, newGuideMsg::kFinished};

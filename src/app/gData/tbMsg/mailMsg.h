@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 
 #include "app/gData/tbMsg/Store.h"
@@ -26,10 +27,16 @@ public:
         pendingClaims_.push_back(id);
         return true;
     }
-    /// Settles the oldest claim, since answers come in the order of the requests.
-    void endClaim(bool granted) {
+    /// Answers come in the order of the requests, so any claim made before this one was lost on the way.
+    void claimGranted(Int id) {
+        const auto claim = std::ranges::find(pendingClaims_, id);
+        if (claim != pendingClaims_.end()) pendingClaims_.erase(pendingClaims_.begin(), claim + 1);
+        setTbMailMsgOfStatus(id, mailInfo::kRead);
+    }
+    /// A refusal does not name its mail: it is that of the oldest claim.
+    void claimRefused() {
         if (pendingClaims_.empty()) return;
-        if (!granted) setTbMailMsgOfStatus(pendingClaims_.front(), mailInfo::kUnread);
+        setTbMailMsgOfStatus(pendingClaims_.front(), mailInfo::kUnread);
         pendingClaims_.pop_front();
     }
 
