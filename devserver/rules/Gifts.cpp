@@ -13,6 +13,7 @@
 #include "devserver/Feature.h"
 #include "devserver/rules/Deeds.h"
 #include "devserver/rules/Makers.h"
+#include "devserver/rules/Recharges.h"
 #include "player/formulas/Equipment.h"
 #include "player/formulas/Offers.h"
 #include "player/formulas/Pets.h"
@@ -83,6 +84,7 @@ void giveOffer(Call& call, Int offerId) {
     if (offer.card > 0) call.countLifetime(g_TaskStatisticsType::Achivement_AdsBuy, offer.card);
     if (offer.card == Card::monthly) ++call.player.values[otherDBMsgID::yuekaNum];
     if (offerId == kNewcomerOffer) call.player.values[otherDBMsgID::xinshouLib] = 1;
+    if (offer.cost > 0) call.raise(Recharged{offerId});
 }
 
 void giveEquipment(Call& call, const equInfo& piece) {

@@ -84,7 +84,7 @@ TEST_F(Leftovers, DevourTakesWhatPassesTheFilterIntoTheChosenSlot) {
 }
 
 TEST_F(Leftovers, EnhancementNeedsIronAndEndsAtTheLimit) {
-    EXPECT_EQ(env.g_equConTrol->mathEquSkillValue(201, 0, 10, 4, 8), (10 + (5 - 2) * 4) * 1.5);
+    EXPECT_EQ(env.g_equConTrol->mathEquSkillValue(151, 0, 10, 4, 8), (10 + (5 - 2) * 4) * 1.5);
     env.g_equConTrol->equQHContorlRe(8, Enhancement::untried);
     EXPECT_FALSE(env.g_equQHItem->shown());
 
