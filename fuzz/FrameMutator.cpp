@@ -76,7 +76,11 @@ void FrameMutator::change(const sproto::Field& field, std::string& value) {
     value = field.isRecord() ? changedRecord(*schema_.find(field.type), value) : anyOf(random_, kOddTexts);
 }
 
-void FrameMutator::change(const sproto::Field&, Int& value) {
+void FrameMutator::change(const sproto::Field& field, Int& value) {
+    if (field.type == "boolean") {
+        value = !value;
+        return;
+    }
     switch (random_.between(0, 3)) {
         case 0: value = anyOf(random_, kOddNumbers); break;
         case 1: value = anyOf(random_, seen_); break;

@@ -4,8 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Int.h"
-#include "platform/core/Random.h"
+#include "fuzz/Mutation.h"
 #include "platform/sproto/Schema.h"
 
 namespace lair::fuzz {
@@ -31,14 +30,5 @@ private:
     /// Numbers that frames have carried lately: the likeliest to be the id of something.
     std::vector<Int> seen_ = std::vector<Int>(256);
 };
-
-template <class Choices>
-auto& anyOf(Random& random, Choices& choices) {
-    return *std::next(std::begin(choices), random.between(0, std::ssize(choices) - 1));
-}
-
-inline bool oneIn(Random& random, Int count) {
-    return random.between(1, count) == 1;
-}
 
 }  // namespace lair::fuzz

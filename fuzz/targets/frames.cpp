@@ -10,8 +10,6 @@
 #include "gallery/Scene.h"
 #include "platform/sproto/Error.h"
 
-extern "C" std::size_t LLVMFuzzerMutate(char* data, std::size_t size, std::size_t maxSize);
-
 namespace lair::fuzz {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "app/common/ServerClock.h"
 
+#include <algorithm>
+
 #include "config/Log.h"
 #include "platform/core/Clock.h"
 
@@ -11,6 +13,12 @@ Int ServerClock::g_getCursvTime() {
         log_.cclog("===== not g_cursvTime====");
     }
     return *time_;
+}
+
+void ServerClock::g_setCursvTime(Int time) {
+    // Far beyond any real date, and small enough that sums and differences of times cannot overflow.
+    constexpr Int kEndOfTime = 100'000'000'000;
+    time_ = std::clamp(time, -kEndOfTime, kEndOfTime);
 }
 
 Int ServerClock::g_addCursvTime(Int seconds) {

@@ -16,7 +16,7 @@ public:
     ServerClock(const Clock& deviceClock, const Log& log) : deviceClock_(deviceClock), log_(log) {}
 
     Int g_getCursvTime();
-    void g_setCursvTime(Int time) { time_ = time; }
+    void g_setCursvTime(Int time);
     /// Gives the new time.
     Int g_addCursvTime(Int seconds);
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr Color kBarColor = Color::rgb(0x0b0814);
 constexpr float kMaxRasterSide = 4096;
+constexpr float kMaxStretchedPixels = 2 * kMaxRasterSide * kMaxRasterSide;
 constexpr float kMaxFontPixels = 400;
 constexpr float kFarAway = 1e6F;
 
@@ -266,6 +267,10 @@ void SdlCanvas::copy(const Placement& placement, SDL_Texture* texture, const SDL
     SDL_SetTextureAlphaMod(texture, ink.tint.a);
     SDL_SetTextureBlendMode(texture, ink.blend);
     const Transform& transform = placement.transform;
+    const Vec2 size{area.width * placement.scale.x, area.height * placement.scale.y};
+    // Without a GPU the whole stretched or turned picture is made in memory, however little of it shows.
+    const float pixels = placement.upright ? size.x * size.y : size.x * size.x + size.y * size.y;
+    if (software_ && pixels > kMaxStretchedPixels) return;
     if (placement.upright) {
         // The nudge keeps an edge that falls exactly between two pixels from going either way by rounding error.
         constexpr Vec2 kNudge{0.013, 0.013};
@@ -277,7 +282,6 @@ void SdlCanvas::copy(const Placement& placement, SDL_Texture* texture, const SDL
         return;
     }
     const Vec2 centre = transform.apply(area.centre());
-    const Vec2 size{area.width * placement.scale.x, area.height * placement.scale.y};
     if (size.x < 1 || size.y < 1) return;
     const SDL_FRect target{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
     const bool mirrored = transform.a * transform.d < transform.b * transform.c;

@@ -22,6 +22,8 @@ namespace {
 
 constexpr std::string_view kKit = "kit";
 constexpr std::string_view kStyles = "styles";
+/// Counting every turn of a repeat. It also bounds the nesting, and with that the stack.
+constexpr int kMostElements = 1000;
 
 using Turn = std::optional<values::Turn>;
 
@@ -137,7 +139,8 @@ public:
     ComponentReader(PackageReader& reader, std::string_view package, const File& file)
         : reader_(reader), package_(package), theme_(reader.theme(package)), file_(file) {}
 
-    Blueprint read(pugi::xml_node element, bool isComponent, Turn turn) const {
+    Blueprint read(pugi::xml_node element, bool isComponent, Turn turn) {
+        if (++elements_ > kMostElements) file_.at(element, [] { throw Slip("the component has too many elements"); });
         Blueprint blueprint = file_.at(element, [&] { return readTag(element, isComponent, turn); });
         for (const pugi::xml_node inner : element.children()) {
             if (inner.name() == std::string_view("transition")) {
@@ -193,7 +196,7 @@ private:
         throw Slip(fmt::format("there is no tag or component <{}>", tag));
     }
 
-    Setter rowTemplate(pugi::xml_node element, Turn turn) const {
+    Setter rowTemplate(pugi::xml_node element, Turn turn) {
         return [row = std::make_shared<const Blueprint>(read(element, true, turn))](Widget& list, Widget&) {
             list.as<List>().setRowFactory([row] { return Assembler::assemble(*row); });
         };
@@ -218,6 +221,7 @@ private:
     std::string_view package_;
     const Theme& theme_;
     const File& file_;
+    int elements_ = 0;
 };
 
 bool PackageReader::has(std::string_view package, std::string_view component) const {

@@ -11,6 +11,10 @@ namespace lair::ui::values {
 
 namespace {
 
+// An update may bring any file. Within these limits no sum or product of its values overflows.
+constexpr int kHighestCount = 9999;
+constexpr float kLargestNumber = 1e5;
+
 template <class Number>
 std::optional<Number> parsed(std::string_view text) {
     Number value{};
@@ -75,13 +79,16 @@ std::optional<Int> wholeNumber(std::string_view text) {
 
 int count(std::string_view text, int least) {
     const auto value = parsed<int>(text);
-    if (!value || *value < least) refuse(text, fmt::format("a whole number from {} up", least));
+    if (!value || *value < least || *value > kHighestCount) {
+        refuse(text, fmt::format("a whole number from {} to {}", least, kHighestCount));
+    }
     return *value;
 }
 
 float number(std::string_view text) {
     const auto value = parsed<float>(text);
     if (!value || !std::isfinite(*value)) refuse(text, "a number");
+    if (std::abs(*value) > kLargestNumber) refuse(text, fmt::format("between -{0} and {0}", kLargestNumber));
     return *value;
 }
 

@@ -22,7 +22,7 @@ std::vector<std::string_view> words(std::string_view text);
 std::vector<std::string_view> words(std::string_view text, std::size_t count);
 
 std::optional<Int> wholeNumber(std::string_view text);
-/// A whole number from `least` up.
+/// A whole number from `least` to 9999.
 int count(std::string_view text, int least = 0);
 float number(std::string_view text);
 double seconds(std::string_view text);

@@ -92,6 +92,13 @@ TEST_F(Drawing, ANineSlicePictureKeepsItsBordersInEveryVariant) {
     }
 }
 
+// It is AddressSanitizer that notices an attempt to allocate it.
+TEST_F(Drawing, APictureBlownUpBeyondAllMemoryIsLeftOut) {
+    sketch.setScale(99999);
+    drawPicture(resources.picture("ui://pets/red"), {0, 0, 100, 100});
+    EXPECT_THAT(screen.colorAt({5, 5}), IsAbout(kBlack));
+}
+
 TEST_F(Drawing, AGradientGivenInFractionsSpansItsShape) {
     files.write("art/kit/fade.svg", R"svg(<svg width="10" height="10">
       <linearGradient id="g" x2="0" y2="1"><stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f"/></linearGradient>

@@ -34,6 +34,9 @@ TEST_F(PackagesTest, ABrokenFileIsNamedWithItsLine) {
         {"<image max='3'/>", "not the kind"},
         {"<text repeat='3' text='$[a|b]'/>", "every turn"},
         {"<transition name='t'><tween spin='1'/></transition>", "spin"},
+        {"<box repeat='2147483647'/>", "from 1 to 9999"},
+        {"<box repeat='999'><box repeat='999'/></box>", "too many elements"},
+        {"<box z='3e38'/>", "not between"},
         {"<View/>", "contains itself"},
         {"<box x=1/>", ""},
     };

@@ -48,6 +48,8 @@ TEST(ServerClock, BorrowsTheDevicesTimeOnceAndThenOnlyCounts) {
     EXPECT_EQ(clock.g_getCursvTime(), 501);
     clock.g_setCursvTime(1000);
     EXPECT_EQ(clock.g_addCursvTime(10), 1010);
+    clock.g_setCursvTime(std::numeric_limits<Int>::max());
+    EXPECT_GT(clock.g_addCursvTime(1), 0) << "an absurd time from the server must not overflow";
 }
 
 }  // namespace
