@@ -1,5 +1,7 @@
 #include "player/Player.h"
 
+#include <algorithm>
+
 #include "public/define/RoleAttMsg.h"
 #include "public/define/ServerKeys.h"
 #include "public/define/TaskKeys.h"
@@ -10,7 +12,9 @@ namespace lair {
 namespace {
 
 Int progress(const Player& player, Int attribute) {
-    return floorToInt(valueIn(player.roleTbMsg, attribute).toDouble());
+    // Far beyond any real progress, and small enough that the formulas can multiply two of them.
+    constexpr double kFurthest = 1e8;
+    return floorToInt(std::clamp(valueIn(player.roleTbMsg, attribute).toDouble(), -kFurthest, kFurthest));
 }
 
 }  // namespace

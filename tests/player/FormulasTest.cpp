@@ -274,6 +274,12 @@ TEST_F(Formulas, ACompleteCollectionIsAHundredPercent) {
     EXPECT_EQ(setGrades(me, kSetPiece + 1).collected, 14);
 }
 
+TEST_F(Formulas, AbsurdProgressFromTheServerDoesNotOverflow) {
+    for (const Int id : {level, jinhua, zhuansheng}) player.roleTbMsg[id] = "1e308";
+    EXPECT_GT(maxLevel(player.evolution()), 0);
+    EXPECT_GT(levelUpCoins(me, 1).toDouble(), 0);
+}
+
 TEST_F(Formulas, PricesStepWithFloorAndTreasuryLevel) {
     for (const auto& [floor, coins] : Keyed<std::string>{{100, "240000"}, {101, "484800"}, {601, "7212000"}}) {
         standOn(floor);
@@ -283,6 +289,8 @@ TEST_F(Formulas, PricesStepWithFloorAndTreasuryLevel) {
     EXPECT_EQ(coinsPerKill(me), 8 * 601 + 7);
     player.addCoinXY = 1'000'000;
     EXPECT_EQ(coinsPerKill(me), 18 * 601);
+    player.addCoinXY = std::numeric_limits<Int>::min();
+    EXPECT_LT(shopCoins(me, 0.5).toDouble(), -1e20) << "an absurd bonus from the server must not overflow";
 
     EXPECT_EQ(treasuryCapacity(2).text(), "400000");
     EXPECT_EQ(treasuryCapacity(400).text(), "16000000000");

@@ -33,17 +33,17 @@ constexpr Int kEarlyFloors = 300;
 Int coinsPerKill(const Subject& who) {
     const Int floor = who.player.floor(kMainDungeon);
     const Int bonus = who.player.addCoinXY.value_or(who.player.value(otherDBMsgID::addCoinXY));
-    return floorToInt(8 * floor + std::min(bonus, 10 * floor) + talentSum(who, Talent::coinsPerRaider));
+    return floorToInt(8.0 * floor + std::min<double>(bonus, 10.0 * floor) + talentSum(who, Talent::coinsPerRaider));
 }
 
 BigNum shopCoins(const Subject& who, double ratio) {
-    const Int chest = coinsPerKill(who) * 1000 * 3;
+    const double chest = static_cast<double>(coinsPerKill(who)) * 1000 * 3;
     if (const auto share = factorAt(kShopShares, who.player.floor())) return chest * ratio * *share;
     return byBigInt(chest, ratio, true);
 }
 
 BigNum treasuryCapacity(Int level) {
-    return byBigInt(10000 * level * level, 10);
+    return byBigInt(10000.0 * level * level, 10);
 }
 
 BigNum treasuryUpgradeCoins(Int level) {

@@ -27,7 +27,8 @@ void Treasury::baokuAddRes() {
     const Int gain = app.g_batMath->mathFbBatEnemyRes();
     ++countResD_;
     const BigNum check = app.g_baseMsg->getOtherStr(baokuValue2).value_or("0");
-    app.g_baseMsg->setOtherStrByID(baokuValue2, addBigInt(check, gain * formulas::kCheckFactor).text());
+    const BigNum checkGain = byBigInt(gain, formulas::kCheckFactor, true);
+    app.g_baseMsg->setOtherStrByID(baokuValue2, addBigInt(check, checkGain).text());
     deposit(gain);
 }
 
