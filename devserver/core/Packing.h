@@ -69,6 +69,7 @@ void put(sproto::Writer& writer, int tag, const Value& value) {
         if (value) put(writer, tag, *value);
     } else if constexpr (Collection<Value>) {
         std::vector<std::string> parts;
+        parts.reserve(value.size());
         for (const auto& element : value) parts.push_back(pack(Element<typename Value::value_type>::of(element)));
         writer.put(tag, parts);
     } else {

@@ -155,7 +155,7 @@ void settleBots(Call& call) {
         islandInfo& island = islandOf(bot, place);
         occupy(resident, island);
         island.countResTime = formulas::islandCapacity(call.tables, island) * call.random.between(0, 75) / 100;
-        island.nTime = resident.player.values[otherDBMsgID::daoyuStarTime] -= call.random.between(1800, 4 * 3600);
+        island.nTime = resident.player.values[otherDBMsgID::daoyuStarTime] -= call.random.between(1800, Int{4} * 3600);
     }
 }
 

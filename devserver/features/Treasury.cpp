@@ -19,7 +19,7 @@ namespace {
 /// No battle clears more than a wave with each firing of its loop.
 constexpr Int kMostWavesPerSecond = 20;
 constexpr Int kSecondsPerOfflineKill = 2;
-constexpr Int kLongestPaidAbsence = 12 * 3600;
+constexpr Int kLongestPaidAbsence = Int{12} * 3600;
 
 struct Reckoning {
     static constexpr const char* kName = "treasury";

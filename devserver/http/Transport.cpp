@@ -5,7 +5,7 @@
 namespace lair::devserver {
 namespace {
 
-const std::string& loopbackOnly(const std::string& host) {
+std::string loopbackOnly(const std::string& host) {
     if (in_addr address; !host.starts_with("127.") || inet_pton(AF_INET, host.c_str(), &address) != 1) {
         throw std::runtime_error(host + " is not a loopback address (127.x.x.x)");
     }

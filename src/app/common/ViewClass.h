@@ -46,6 +46,7 @@ private:
     static void openWithData(Base& base, std::optional<Int> data) {
         auto& view = static_cast<T&>(base);
         if constexpr (requires { view.openWnd(*data); }) {
+            // NOLINTNEXTLINE(bugprone-optional-value-conversion): the class may take a plain number.
             if (data) return view.openWnd(*data);
         }
         if constexpr (requires { view.openWnd(); }) {

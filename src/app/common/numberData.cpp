@@ -13,7 +13,7 @@ BigNum numberData::get(const std::string& name) const {
 
 std::string numberData::numberToUnit(const BigNum& value) {
     constexpr std::string_view kUnits = "KMGTnABCDEFHIJKLPQRSUVWSYZ";
-    const std::string whole = getBigIntByStr2(value).fullText;
+    std::string whole = getBigIntByStr2(value).fullText;
     const std::size_t digits = whole.size() - whole.starts_with('-');
     const std::size_t thousands = std::min((digits - 1) / 3, kUnits.size());
     if (thousands == 0) return whole;

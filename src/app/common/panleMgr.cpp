@@ -93,6 +93,7 @@ void panleMgr::ShowChangeWndPanle() {
     if (saved != saveWndMsg_.end()) show(saved->second);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the remembered showing may be replaced meanwhile.
 ui::Widget* panleMgr::show(Showing showing) {
     const std::string& id = showing.panelId;
     const std::string_view hostId = app.g_WndMgr->getTopWndID();

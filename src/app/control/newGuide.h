@@ -22,7 +22,7 @@ class newGuide {
 public:
     /// What shows the steps, a floor above. `init` connects them.
     struct Views {
-        std::function<void(guideStepInfo)> openOverlay = [](guideStepInfo) {};
+        std::function<void(guideStepInfo)> openOverlay = [](const guideStepInfo&) {};
         Callback closeOverlay = [] {};
         std::function<void(Int key)> openStory = [](Int) {};
     };

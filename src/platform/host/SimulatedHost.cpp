@@ -38,7 +38,7 @@ void SimulatedHost::record(std::string name, std::vector<std::string> arguments)
 
 template <class Function, class... Arguments>
 void SimulatedHost::callLater(Function Callbacks::*callback, Arguments... arguments) {
-    stage_.nextFrame(lifetime_, [=, this] {
+    stage_.nextFrame(lifetime_, [this, callback, ... arguments = std::move(arguments)] {
         if (const Function listener = callbacks.*callback) listener(arguments...);
     });
 }

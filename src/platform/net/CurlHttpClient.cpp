@@ -109,6 +109,7 @@ private:
 
     bool store(std::string_view bytes) {
         received_ += std::ssize(bytes);
+        // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the size goes with it.
         if (file_.is_open()) return file_.write(bytes.data(), std::ssize(bytes)).good();
         return response_.body.append(bytes).size() <= kLargestBodyInMemory;
     }

@@ -7,6 +7,7 @@ namespace lair::render {
 namespace {
 
 std::uint8_t channel(float value) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is positive there, and this runs for every pixel.
     return value <= 0 ? 0 : value >= 255 ? 255 : static_cast<std::uint8_t>(value + 0.5F);
 }
 
@@ -56,7 +57,7 @@ Bitmap resampledAndTransposed(const Bitmap& source, int length) {
 
         const float* const taps = weights.data();
         for (int y = 0; y < source.height; ++y) {
-            const Color* const row = source.pixels.data() + y * source.width + first;
+            const Color* const row = source.row(y) + first;
             Mix mix;
             for (int i = 0; i <= last - first; ++i) mix.add(row[i], taps[i]);
             result.at(y, x) = mix.color();
@@ -78,7 +79,7 @@ Bitmap Bitmap::resampled(int columns, int rows) const {
 
 Bitmap Bitmap::cropped(int left, int top, int columns, int rows) const {
     Bitmap result(columns, rows);
-    for (int y = 0; y < rows; ++y) std::copy_n(pixels.data() + (top + y) * width + left, columns, &result.at(0, y));
+    for (int y = 0; y < rows; ++y) std::copy_n(row(top + y) + left, columns, &result.at(0, y));
     return result;
 }
 
@@ -97,7 +98,7 @@ void Bitmap::overlay(const Bitmap& other, int left, int top) {
 
 bool Bitmap::opaqueIn(int left, int top, int columns, int rows) const {
     for (int y = top; y < top + rows; ++y) {
-        const Color* const row = pixels.data() + y * width + left;
+        const Color* const row = this->row(y) + left;
         if (std::any_of(row, row + columns, [](Color color) { return color.a != 255; })) return false;
     }
     return true;

@@ -18,8 +18,9 @@ struct Bitmap {
     Bitmap(int columns, int rows);
 
     bool empty() const { return pixels.empty(); }
-    Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
-    Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    const Color* row(int y) const { return pixels.data() + std::ptrdiff_t{y} * width; }
+    Color& at(int x, int y) { return pixels[static_cast<std::size_t>(std::ptrdiff_t{y} * width + x)]; }
+    Color at(int x, int y) const { return row(y)[x]; }
 
     /// A sharp, alias-free copy of another size.
     Bitmap resampled(int columns, int rows) const;

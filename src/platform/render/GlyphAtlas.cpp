@@ -24,7 +24,7 @@ Bitmap grown(const Bitmap& glyph, float radius, int margin) {
             const auto reach = static_cast<int>(256 * std::min(1.0F, radius + 1 - Vec2(dx, dy).length()));
             if (reach <= 0) continue;
             for (int y = 0; y < glyph.height; ++y) {
-                const Color* const from = glyph.pixels.data() + y * glyph.width;
+                const Color* const from = glyph.row(y);
                 Color* const to = &result.at(margin + dx, margin + dy + y);
                 for (int x = 0; x < glyph.width; ++x) {
                     const auto alpha = static_cast<std::uint8_t>(from[x].a * reach / 256);
@@ -39,7 +39,7 @@ Bitmap grown(const Bitmap& glyph, float radius, int margin) {
 }  // namespace
 
 const Glyph& GlyphAtlas::glyph(char32_t character, bool bold, float pixelSize) {
-    const auto quarters = static_cast<std::uint64_t>(pixelSize * 4 + 0.5F);
+    const auto quarters = static_cast<std::uint64_t>(std::lround(pixelSize * 4));
     const std::uint64_t key = quarters << 33 | std::uint64_t{bold} << 32 | character;
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
 

@@ -137,6 +137,7 @@ void Files::setSearchPaths(const std::vector<Path>& directories) {
 std::vector<Path> Files::candidates(const Path& name) const {
     if (name.is_absolute()) return {name};
     std::vector<Path> paths;
+    paths.reserve(searchPaths_.size());
     for (const Path& directory : searchPaths_) paths.push_back(directory / name);
     paths.push_back(packaged_ / name);
     return paths;

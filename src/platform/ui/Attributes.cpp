@@ -36,7 +36,7 @@ Setter compile(std::string_view name, const Value& value);
 
 /// Calls a setter of the widget's class.
 template <class Kind, class Parameter, class Argument>
-Setter call(void (Kind::*set)(Parameter), Argument argument) {
+Setter call(void (Kind::*set)(Parameter), const Argument& argument) {
     return [=](Widget& target, Widget&) {
         if constexpr (std::is_base_of_v<Kind, Widget>) {
             (target.*set)(argument);
@@ -56,6 +56,7 @@ Setter all(std::vector<Setter> setters) {
 Setter shorthand(const Value& value, const std::vector<std::string_view>& names) {
     const auto words = values::words(value.text, names.size());
     std::vector<Setter> setters;
+    setters.reserve(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) setters.push_back(compile(names[i], value.with(words[i])));
     return all(std::move(setters));
 }
@@ -106,7 +107,7 @@ Setter inset(const Value& value) {
 // Boxes.
 
 template <class Field, class Argument>
-Setter flow(Field Flow::*field, Argument argument) {
+Setter flow(Field Flow::*field, const Argument& argument) {
     return [=](Widget& target, Widget&) {
         Flow changed = target.flow();
         changed.*field = argument;
@@ -160,12 +161,12 @@ Setter onTextStyle(std::function<void(TextStyle&)> change) {
 }
 
 template <class Field, class Argument>
-Setter textStyle(Field TextStyle::*field, Argument argument) {
+Setter textStyle(Field TextStyle::*field, const Argument& argument) {
     return onTextStyle([=](TextStyle& style) { style.*field = argument; });
 }
 
 template <class Field>
-Setter font(Field render::Font::*field, Field argument) {
+Setter font(Field render::Font::*field, const Field& argument) {
     return onTextStyle([=](TextStyle& style) { style.font.*field = argument; });
 }
 
@@ -202,7 +203,7 @@ Setter pressLook(const Value& value) {
 }
 
 template <class Field>
-Setter wired(Field Wiring::*field, Field argument) {
+Setter wired(Field Wiring::*field, const Field& argument) {
     return [=](Widget& target, Widget&) { target.wiring().*field = argument; };
 }
 

@@ -103,7 +103,8 @@ void List::scrollTo(Int index) {
     index = std::clamp<Int>(index, 0, count() - 1);
     if (virtual_) {
         const Grid entries = grid(constraint());
-        return setScroll(static_cast<float>(index / entries.perLine) * entries.pitch);
+        const Int line = index / entries.perLine;
+        return setScroll(static_cast<float>(line) * entries.pitch);
     }
     const Vec2 distance = row(index)->position() - row(0)->position();
     setScroll(horizontal() ? distance.x : distance.y);
@@ -135,7 +136,8 @@ void List::placeContent() {
     const std::vector<Int> fresh = coverEntries(first, end);
 
     for (Int index = first; index < end; ++index) {
-        const float along = entries.lead + static_cast<float>(index / entries.perLine) * entries.pitch - scroll();
+        const Int line = index / entries.perLine;
+        const float along = entries.lead + static_cast<float>(line) * entries.pitch - scroll();
         const float across = entries.side + static_cast<float>(index % entries.perLine) * entries.pitchAcross;
         Widget& live = *row(index);
         live.setSize(entries.row);

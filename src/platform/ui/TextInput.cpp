@@ -179,6 +179,7 @@ Size TextInput::naturalSize(const Constraint&) const {
 }
 
 void TextInput::draw(render::Canvas& canvas, const render::Paint& paint) const {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): only the background; a field draws its text itself.
     Widget::draw(canvas, paint);
     const TextStyle& look = style();
     const Rect area = contentArea();

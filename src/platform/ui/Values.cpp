@@ -67,7 +67,7 @@ std::vector<std::string_view> words(std::string_view text) {
 }
 
 std::vector<std::string_view> words(std::string_view text, std::size_t count) {
-    const std::vector<std::string_view> pieces = words(text);
+    std::vector<std::string_view> pieces = words(text);
     if (pieces.size() == 1) return std::vector(count, pieces[0]);
     if (pieces.size() != count) refuse(text, fmt::format("{} values", count));
     return pieces;

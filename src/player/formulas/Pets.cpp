@@ -108,6 +108,7 @@ std::vector<Int> sortedPets(const Subject& who, Int order) {
     for (const auto& [id, pet] : who.player.pets) keys.push_back(sortKey(who, pet, order));
     std::ranges::sort(keys, std::greater{});
     std::vector<Int> ids;
+    ids.reserve(keys.size());
     for (const auto& [ranks, id] : keys) ids.push_back(id);
     return ids;
 }

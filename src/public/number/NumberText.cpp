@@ -59,6 +59,7 @@ std::optional<double> toNumber(std::string_view text) {
     double number = 0;
     const char* end = text.data() + text.size();
     const auto read =
+        // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the end goes with it.
         std::from_chars(text.data(), end, number, hexadecimal ? std::chars_format::hex : std::chars_format::general);
     if (read.ec != std::errc{} || read.ptr != end || !std::isfinite(number)) return std::nullopt;
     return negative ? -number : number;

@@ -37,6 +37,7 @@ std::vector<Point> spawnPoints(Random& random, Int raiders, bool leaderWave) {
     const Int count = std::ssize(open);
     const Int first = random.between(0, count - 1);
     std::vector<Point> chosen;
+    chosen.reserve(static_cast<std::size_t>(std::max<Int>(raiders, 0)));
     for (Int place = 0; place < raiders; ++place) chosen.push_back(open[(first + place * count / raiders) % count]);
     return chosen;
 }

@@ -30,7 +30,7 @@ struct RecordHooks {
     /// Shows `C_EquContorl` in an `EquipmentMode`, over the current window.
     std::function<void(Int mode, Int equipmentId)> showEquipment = [](Int, Int) {};
     /// Asks through the confirm dialog.
-    std::function<void(std::string question, Callback confirmed)> confirm = [](std::string, Callback) {};
+    std::function<void(std::string question, Callback confirmed)> confirm = [](const std::string&, const Callback&) {};
 
     // The rules.
 

@@ -98,7 +98,7 @@ void b_JLDrop::openWnd(Int seconds, const BigNum& coins, Gains gains) {
     onPress("btn", [this] { closeWnd(); });
 }
 
-void tujianHCAnima::openWnd(const Elf& elf, Ids synthesis) {
+void tujianHCAnima::openWnd(const Elf& elf, const Ids& synthesis) {
     showAnew(elfLook("b_tujianHCAnima"));
     const auto& kind = config<cfg::jingling_D>(elf.cfgID);
     for (Int place = 0; place <= 3; ++place) {

@@ -30,7 +30,7 @@ class tujianHCAnima : public Dialog {
 public:
     using Dialog::Dialog;
 
-    void openWnd(const Elf& elf, Ids synthesis);
+    void openWnd(const Elf& elf, const Ids& synthesis);
 
 private:
     void reveal() const;
