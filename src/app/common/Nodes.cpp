@@ -37,11 +37,12 @@ std::string g_GetScreenFileName(const Process& app) {
 
 void g_Screen(const Process& app, scene::NodeRef overlay, std::function<void(bool, const std::string&)> done) {
     const std::string path = g_GetScreenFileName(app);
-    app.stage.capture(path, app.stage.scene().lifetime(), [&log = app.log, overlay = std::move(overlay), done, path](bool saved) {
-        if (overlay) overlay->removeFromParent();
-        log.print(saved ? "截屏成功" + path : "截屏失败");
-        if (done) done(saved, path);
-    });
+    app.stage.capture(path, app.stage.scene().lifetime(),
+                      [&log = app.log, overlay = std::move(overlay), done, path](bool saved) {
+                          if (overlay) overlay->removeFromParent();
+                          log.print(saved ? "截屏成功" + path : "截屏失败");
+                          if (done) done(saved, path);
+                      });
 }
 
 }  // namespace lair
