@@ -6,7 +6,6 @@
 #include "cfg/chongzhi_D.h"
 #include "devserver/Feature.h"
 #include "devserver/rules/Gifts.h"
-#include "devserver/rules/Recharges.h"
 #include "devserver/rules/Videos.h"
 #include "player/formulas/Vip.h"
 #include "proto/request_msgString.h"
@@ -34,7 +33,6 @@ void buy(Call& call, const proto::request_msgString& request) {
     require(offer.key != kNewcomerOffer || !formulas::boughtNewcomerPack(call.player), "已购买过");
     call.charge(GoodsId::voucher, offer.cost);
     giveOffer(call, offer.key);
-    call.raise(Recharged{offer.key});
 }
 
 void takeFree(Call& call, std::optional<Int> id) {
