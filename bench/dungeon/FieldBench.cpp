@@ -64,4 +64,9 @@ int main() {
     const auto paint = [&] { screen.draw(rig.stage()); };
     millisecondsPerFrame(rig, kPaintedFrames / 4, paint);
     note("the same, painted in software at 462 by 936", millisecondsPerFrame(rig, kPaintedFrames, paint), "ms");
+
+    // The main menu stays visible behind the battle field from here on.
+    rig.player().press("btn1");
+    rig.player().press("btn3");
+    note("the same after a visit to the main menu", millisecondsPerFrame(rig, kPaintedFrames, paint), "ms");
 }

@@ -25,7 +25,7 @@ class IdleWindow {
 public:
     IdleWindow() {
         sprite_.setIcon("ui://fx/coin");
-        sprite_.runAction(scene::act::forever(scene::act::after(kTimerSeconds, [this] { ++firings_; })));
+        rig_.stage.everyFrame(sprite_.lifetime(), [this](double seconds) { advanceTimer(seconds); });
         run(0.2);
     }
 
@@ -48,10 +48,19 @@ public:
     }
 
 private:
+    /// Like the battle's timer, it drops the time beyond its interval, so a frame a hair too short costs it a firing.
+    void advanceTimer(double seconds) {
+        waited_ += seconds;
+        if (waited_ < kTimerSeconds) return;
+        waited_ = 0;
+        ++firings_;
+    }
+
     Rig rig_;
     render::Window window_{"Lair", rig_.resources};
     ui::Input input_{rig_.stage};
     ui::Image& sprite_ = rig_.stage.scene().addChild(std::make_shared<ui::Image>(rig_.packages.services()));
+    double waited_ = 0;
     double firings_ = 0;
 };
 
@@ -65,6 +74,7 @@ int main() {
     heading("The frame loop with nothing to show, for two seconds");
     const Run still = window.run(kSeconds);
     atMost("frames drawn of a picture that does not change", still.framesDrawn, 0);
+    atLeast("firings of a 0.05 s timer meanwhile", still.timerFirings, kSeconds / kTimerSeconds - 1);
     note("processor use meanwhile", still.processorPercent, "%");
 
     window.spinAndMinimise();

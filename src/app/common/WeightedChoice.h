@@ -8,13 +8,14 @@
 
 #include "platform/core/Int.h"
 #include "platform/core/Random.h"
+#include "public/number/Whole.h"
 
 namespace lair {
 
 /// Draws a whole number from 1 to `total` and gives the index of the first weight at which the running sum reaches
 /// it. Nothing when the weights fall short of the draw. The total loses its fraction, and counts as 1 when below 1.
 inline std::optional<std::size_t> getRandomBytbRation(Random& random, std::span<const double> weights, double total) {
-    const auto drawn = static_cast<double>(random.between(1, static_cast<Int>(total)));
+    const auto drawn = static_cast<double>(random.between(1, floorToInt(total)));
     double sum = 0;
     for (std::size_t index = 0; index < weights.size(); ++index) {
         sum += weights[index];

@@ -14,7 +14,6 @@
 #include "app/views/offers/ComponentCzhixinshou.h"
 #include "app/views/panle/A_Error.h"
 #include "app/views/panle/b_helpPanle.h"
-#include "app/views/panle/quedingItem.h"
 #include "app/views/panle/touchDDPanle.h"
 #include "app/views/pets/B_Pet.h"
 #include "app/views/role/B_Role.h"
@@ -42,10 +41,7 @@ void ApplicationLayer::connectHooks() {
     };
     app.recordHooks->raiseSignInBubble = [this] { app.g_gNodeConTrol->setMaoPaoMsg(G_MaoPaoMsgType::loginReward, 1); };
     app.recordHooks->showEquipment = [this](Int mode, Int id) { app.g_WndMgr->showWnd<C_EquContorl>(mode, id); };
-    app.recordHooks->confirm = [this](std::string question, Callback confirmed) {
-        app.g_quedingItem->openWnd(
-            {.dec = std::move(question), .qdFunc = std::move(confirmed), .text1 = "确定", .text2 = "取消"});
-    };
+    app.recordHooks->confirm = std::bind_front(&confirm, std::cref(app));
     app.g_newGuide->views = {.openOverlay = std::bind_front(&newGuideWnd::openWnd, app.g_newGuideWnd),
                              .closeOverlay = std::bind_front(&newGuideWnd::closeWnd, app.g_newGuideWnd),
                              .openStory = std::bind_front(&A_story::openWnd, app.g_A_story)};

@@ -14,7 +14,7 @@ namespace lair::anim {
 
 /// Loads effects on demand and makes their players. An effect is named by folder and name: "animation/texiao28" is
 /// the file effects/animation/texiao28.xml, and a skill's clip is "Res_skill_effect/<name>". An extension on the
-/// name is ignored. docs/effects.md describes the files.
+/// name is ignored. docs/art.md describes the files.
 class Library {
 public:
     Library(const storage::Files& files, render::Resources& resources);

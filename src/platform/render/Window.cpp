@@ -144,12 +144,13 @@ Window::~Window() = default;
 void Window::run(scene::Stage& stage, ui::Input& input, const Callback& poll) {
     State& state = *state_;
     WindowInput windowInput(state.window.get(), state.renderer.get(), stage, input);
-    auto previous = FrameClock::now();
-    auto due = previous;
+    auto due = FrameClock::now();
     while (!std::exchange(state.quitting, false)) {
+        // A frame counts from when it was due, not from when the sleep happened to end: were three frames ever a hair
+        // short of a twentieth of a second, the battle's timer would wait for a fourth.
+        const auto next = std::max(due + (state.minimised ? kHiddenFrame : kFrame), FrameClock::now());
+        const std::chrono::duration<double> elapsed = next - std::exchange(due, next);
         std::this_thread::sleep_until(due);
-        const auto now = FrameClock::now();
-        const std::chrono::duration<double> elapsed = now - std::exchange(previous, now);
 
         for (SDL_Event event; SDL_PollEvent(&event);) {
             state.handle(event, stage);
@@ -159,8 +160,6 @@ void Window::run(scene::Stage& stage, ui::Input& input, const Callback& poll) {
         stage.update(std::min(elapsed.count(), kLongestStepSeconds));
         windowInput.followTextField();
         if (stage.needsRedraw() && !state.minimised) state.draw(stage);
-
-        due = std::max(due + (state.minimised ? kHiddenFrame : kFrame), now);
     }
 }
 

@@ -34,9 +34,8 @@ void Node::adopt(NodeRef child) {
     child->unlink();
     child->parent_ = this;
     child->enter(stage_);
-    child->invalidate();
     const auto place = std::ranges::upper_bound(children_, child->zOrder_, {}, &Node::zOrder_);
-    children_.insert(place, std::move(child));
+    (*children_.insert(place, std::move(child)))->invalidate();
 }
 
 void Node::unlink() {
@@ -116,6 +115,9 @@ void Node::setBlend(render::Blend blend) {
 void Node::setClipsChildren(bool clips) {
     change(clipsChildren_, clips);
 }
+void Node::setOpaque(bool opaque) {
+    change(opaque_, opaque);
+}
 
 void Node::setSize(Size size) {
     if (change(size_, size)) onResized();
@@ -146,8 +148,29 @@ bool Node::shown() const {
     return stage_ != nullptr;
 }
 
+bool Node::hidesSiblingsBehind() const {
+    if (!opaque_ || !visible_ || opacity_ < 1 || rotation_ != 0) return false;
+    const Transform map = toParent();
+    const Vec2 farCorner = map.apply({size_.width, size_.height});
+    return map.tx <= 0 && map.ty <= 0 && farCorner.x >= parent_->size_.width && farCorner.y >= parent_->size_.height;
+}
+
+std::span<const NodeRef> Node::uncoveredChildren() const {
+    for (std::size_t place = children_.size(); place > 1; --place) {
+        if (children_[place - 1]->hidesSiblingsBehind()) return children().subspan(place - 1);
+    }
+    return children_;
+}
+
+bool Node::inPicture() const {
+    if (!visible_ || !parent_) return visible_;
+    if (!parent_->inPicture()) return false;
+    const auto uncovered = parent_->uncoveredChildren();
+    return std::ranges::find(uncovered, this, &NodeRef::get) != uncovered.end();
+}
+
 void Node::invalidate() const {
-    if (stage_ && !stage_->needsRedraw() && shown()) stage_->invalidate();
+    if (stage_ && !stage_->needsRedraw() && inPicture()) stage_->invalidate();
 }
 
 Transform Node::toParent() const {
@@ -211,7 +234,7 @@ void Node::render(render::Canvas& canvas, const render::Paint& inherited) const 
     };
     draw(canvas, paint);
     if (clipsChildren_) canvas.pushClip(paint, {0, 0, size_.width, size_.height});
-    for (const NodeRef& child : children_) child->render(canvas, paint);
+    for (const NodeRef& child : uncoveredChildren()) child->render(canvas, paint);
     if (clipsChildren_) canvas.popClip();
 }
 

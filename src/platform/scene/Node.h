@@ -93,6 +93,9 @@ public:
     bool shown() const;
     bool clipsChildren() const { return clipsChildren_; }
     void setClipsChildren(bool clips);
+    /// A promise to paint over the whole box. While that fills the parent, the siblings behind are not drawn, and
+    /// their changes cost no frame.
+    void setOpaque(bool opaque);
 
     // Between the node's own box and the design screen, both with y downward.
 
@@ -128,6 +131,9 @@ private:
     void unlink();
     void enter(Stage* stage);
     void retire();
+    bool hidesSiblingsBehind() const;
+    std::span<const NodeRef> uncoveredChildren() const;
+    bool inPicture() const;
     Vec2 flipped(Vec2 point) const;
     template <class Value>
     bool change(Value& property, Value value);
@@ -151,6 +157,7 @@ private:
     bool greyed_ = false;
     bool visible_ = true;
     bool clipsChildren_ = false;
+    bool opaque_ = false;
 };
 
 }  // namespace lair::scene

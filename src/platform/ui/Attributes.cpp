@@ -251,6 +251,7 @@ const std::unordered_map<std::string_view, Compiler>& compilers() {
         {"tint", [](V v) { return call(&Widget::setTint, v.color()); }},
         {"greyed", [](V v) { return call(&Widget::setGreyed, v.flag()); }},
         {"blend", blend},
+        {"opaque", [](V v) { return call(&Widget::setOpaque, v.flag()); }},
         {"z", [](V v) { return call(&Widget::setZOrder, static_cast<int>(v.number())); }},
         {"touchable", [](V v) { return call(&Widget::setTouchable, v.flag()); }},
         {"solid", [](V v) { return call(&Widget::setSolid, v.flag()); }},

@@ -1,7 +1,7 @@
 // Area: frame
-#include "app/common/TextRows.h"
-#include "app/common/Utilities.h"
 #include "app/common/numberData.h"
+#include "app/common/spare/TextRows.h"
+#include "app/common/spare/Utilities.h"
 #include "platform/scene/Stage.h"
 #include "platform/ui/Packages.h"
 #include "public/text/Calendar.h"

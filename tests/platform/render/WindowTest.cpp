@@ -62,6 +62,19 @@ TEST_F(FrameLoop, DrawsOnlyWhatHasChangedAndCanBeSeen) {
     EXPECT_THAT(heard, testing::ElementsAre("minimised", "restored", "escape"));
 }
 
+TEST_F(FrameLoop, NoFrameIsShortEnoughToSlowATimerThatDropsItsExcess) {
+    std::vector<double> steps;
+    stage.everyFrame(stage.scene().lifetime(), [&](double seconds) { steps.push_back(seconds); });
+    runFrames(8);
+    EXPECT_THAT(steps, testing::Each(testing::Ge(0.05 / 3)));
+
+    sendWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    runFrames(1);
+    steps.clear();
+    runFrames(4);
+    EXPECT_THAT(steps, testing::Each(testing::Ge(0.05)));
+}
+
 TEST_F(FrameLoop, ClicksReachTheDesignScreenThroughTheLetterbox) {
     int clicks = 0;
     auto& button = stage.scene().addChild(std::make_shared<ui::Widget>());

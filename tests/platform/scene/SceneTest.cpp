@@ -134,6 +134,39 @@ TEST_F(Scene, OnlyAVisibleChangeAsksForARedraw) {
     EXPECT_TRUE(stage.needsRedraw());
 }
 
+TEST_F(Scene, WhatLiesBehindAnOpaqueNodeIsNotDrawnUntilSomeOfItShows) {
+    struct Counter : Node {
+        void draw(render::Canvas&, const render::Paint&) const override { ++draws; }
+        mutable int draws = 0;
+    };
+    Counter& behind = node.addChild(std::make_shared<Counter>());
+    Node& cover = add(stage.scene());
+    cover.setSize(stage.visibleSize());
+    cover.setOpaque(true);
+    NoCanvas canvas;
+    const auto showsBehind = [&] {
+        behind.draws = 0;
+        stage.render(canvas);
+        behind.setRotation(behind.rotation() + 1);
+        EXPECT_EQ(stage.needsRedraw(), behind.draws > 0);
+        return behind.draws > 0;
+    };
+    EXPECT_FALSE(showsBehind());
+
+    const std::function<void(bool)> waysToUncover[] = {
+        [&](bool on) { cover.setVisible(!on); },         [&](bool on) { cover.setOpacity(on ? 0.9F : 1); },
+        [&](bool on) { cover.setScale(on ? 0.9F : 1); }, [&](bool on) { cover.setPosition({0, on ? -20 : 0}); },
+        [&](bool on) { node.setZOrder(on ? 1 : -1); },
+    };
+    for (const auto& uncover : waysToUncover) {
+        uncover(true);
+        EXPECT_TRUE(stage.needsRedraw());
+        EXPECT_TRUE(showsBehind());
+        uncover(false);
+        EXPECT_FALSE(showsBehind());
+    }
+}
+
 TEST_F(Scene, ReplacingTheSceneDropsWhatWasTiedToIt) {
     stage.everyFrame(node.lifetime(), [&](double) { ++calls; });
     stage.listen(event::kEscape, node.lifetime(), [&] { ++calls; });

@@ -94,7 +94,7 @@ void g_setAnchorPoint(Node& node, Vec2 anchor) {
 }
 
 Node& g_removeFromParentToOther(const Frame& app, Node& node, Node* parent, Vec2 position) {
-    (parent ? *parent : app.stage.scene()).addChild(node.shared_from_this()).setEnginePosition(position);
+    (parent ? *parent : interfaceRoot(app)).addChild(node.shared_from_this()).setEnginePosition(position);
     return node;
 }
 

@@ -38,7 +38,7 @@ void g_loadTexture(ui::Widget& image, std::string_view path);
 void setUserHeadIcon(const Frame& app, ui::Widget& image, std::string_view address, Int userId);
 /// The anchor counts from the bottom left corner.
 void g_setAnchorPoint(scene::Node& node, Vec2 anchor);
-/// Under the running scene unless a parent is given.
+/// Under the interface root unless a parent is given.
 scene::Node& g_removeFromParentToOther(const Frame& app, scene::Node& node, scene::Node* parent = nullptr,
                                        Vec2 position = {});
 /// Shares a width among the bars in proportion to the numbers, end to end from the first bar's place.

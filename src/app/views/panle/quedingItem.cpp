@@ -23,9 +23,8 @@ void quedingItem::closeWnd() {
 void quedingItem::build() {
     defaultConfirmLabel_ = child("Button").text();
     const auto bind = [this](std::string_view name, Callback quedingItem::*chosen) {
-        if (auto* button = find(name))
-            onPress(
-                *button, [this, chosen] { answer(this->*chosen); }, Guide::exempt);
+        const auto choose = [this, chosen] { answer(this->*chosen); };
+        if (auto* button = find(name)) onPress(*button, choose, Guide::exempt);
     };
     for (const auto name : {"Button", "btnJX", "btn1"}) bind(name, &quedingItem::qdFunc_);
     for (const auto name : {"Button2", "btnCZ"}) bind(name, &quedingItem::qxFunc_);

@@ -1,4 +1,4 @@
-#include "app/common/TextRows.h"
+#include "app/common/spare/TextRows.h"
 
 #include <algorithm>
 #include <deque>

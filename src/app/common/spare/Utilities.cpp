@@ -1,4 +1,4 @@
-#include "app/common/Utilities.h"
+#include "app/common/spare/Utilities.h"
 
 #include <fmt/format.h>
 
