@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Int.h"
 #include "platform/core/Random.h"
 #include "public/number/Whole.h"
 

@@ -144,6 +144,7 @@ TEST(WeightedChoiceTest, FollowsTheWeightsAndGivesNothingBeyondTheirSum) {
     EXPECT_NEAR(drawn['b'], 3000, 120);
     EXPECT_NEAR(drawn['-'], 2000, 120);
     EXPECT_EQ(drawn['z'], 0);
+    EXPECT_EQ(getRandomBytbRation(random, std::vector{0.0, 1e30}, 1e30), 1) << "a total beyond any whole number";
 }
 
 }  // namespace
