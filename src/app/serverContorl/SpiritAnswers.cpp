@@ -23,7 +23,7 @@ void SpiritAnswers::response_lyuInfo(const proto::response_lyuInfo& answer) {
 }
 
 void SpiritAnswers::replaceAll(const proto::response_lyuInfo& answer) {
-    app.g_lyInfoMsg->setTbMsgAll(answer.lyuInfo);
+    app.g_lyInfoMsg->setTbMsgAll(answer.lyuInfo.value_or(Keyed<proto::spiritSlotInfo>{}));
     if (auto* domain = window<B_mShuoChang>()) domain->reload();
 }
 
