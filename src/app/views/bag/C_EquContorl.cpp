@@ -189,7 +189,7 @@ void C_EquContorl::setQHPanle(std::optional<Int> outcome, Int changedLine) const
 
 void C_EquContorl::showOutcome(Int outcome, Int line) const {
     if (ui::Widget* label = rootLayout().find("sAttText", line)) {
-        if (auto* burst = app.g_gArmature->showArmatureByNums("FuncShowExplode", *label, {.position = {30, 10}})) {
+        if (auto* burst = app.g_gArmature->showArmature("FuncShowExplode", *label, {.position = {30, 10}})) {
             burst->setScale(0.5F);
         }
     }

@@ -92,7 +92,7 @@ void Componenttoushi::setCwItemOne(Int slot, Int petId) const {
 
 void Componenttoushi::showAnima() const {
     ui::Widget& heir = child(mode() == GSelectTag::equ ? "zbItem" : "cwItem", kHeir);
-    app.g_gArmature->showArmature("FateSellAnimation", heir, {.position = {100, 40}, .speed = 1.5});
+    app.g_gArmature->showArmatureByNums("FateSellAnimation", heir, {.position = {100, 40}, .speed = 1.5});
     playSound(sound::kSuccess);
 }
 

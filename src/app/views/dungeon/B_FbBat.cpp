@@ -62,7 +62,7 @@ void B_FbBat::touchBossBat() {
 }
 
 void B_FbBat::claimTreasury() {
-    app.g_gArmature->showArmature("FateSellAnimation", child("textBaoKu"), {.position = {36, 10}, .speed = 1.5});
+    app.g_gArmature->showArmatureByNums("FateSellAnimation", child("textBaoKu"), {.position = {36, 10}, .speed = 1.5});
     playSound(sound::kSuccess);
     if (const auto wait = app.treasury->claim()) toast(concat("领取太频繁了，", *wait, "秒以后再来领取...."));
 }

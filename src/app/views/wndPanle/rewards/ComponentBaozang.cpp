@@ -138,7 +138,7 @@ void ComponentBaozang::collect() {
 }
 
 void ComponentBaozang::showAnima() {
-    app.g_gArmature->showArmature("FateSellAnimation", rootLayout(), {.position = {127, 647}, .speed = 1.5});
+    app.g_gArmature->showArmatureByNums("FateSellAnimation", rootLayout(), {.position = {127, 647}, .speed = 1.5});
     playSound(sound::kSuccess);
 }
 

@@ -135,7 +135,8 @@ void ComponentShop::buy() {
 void ComponentShop::buyListItemEff(Int number) {
     ui::Widget* row = rowOf(number);
     if (!row) return;
-    if (auto* shimmer = app.g_gArmature->showArmature("texiao28", *row, {.position = {60, 70}})) shimmer->setScale(2);
+    auto* shimmer = app.g_gArmature->showArmatureByNums("texiao28", *row, {.position = {60, 70}});
+    if (shimmer) shimmer->setScale(2);
 }
 
 Int ComponentShop::getMaxNum() const {
