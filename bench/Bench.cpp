@@ -1,8 +1,10 @@
 #include "Bench.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <ctime>
+#include <fstream>
 #include <limits>
 
 namespace lair::bench {
@@ -82,6 +84,12 @@ double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+double residentMegabytes() {
+    double reserved = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> reserved >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 }  // namespace lair::bench

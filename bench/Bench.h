@@ -32,5 +32,6 @@ Comparison compare(const Work& ours, const Work& yardstick);
 
 /// The most memory that this process has had resident.
 double peakMegabytes();
+double residentMegabytes();
 
 }  // namespace lair::bench

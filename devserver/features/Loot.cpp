@@ -38,7 +38,7 @@ constexpr Int kOutfittingQuality = 2;
 constexpr Int kFirstPetFloor = 2;
 /// The leaders of these floors leave a pet and diamonds.
 constexpr Int kMilestoneFloors = 10;
-constexpr Int kMilestoneDiamonds = 30;
+constexpr Int kMilestoneDiamonds = 60;
 
 struct Material {
     Int id;

@@ -28,13 +28,16 @@ struct Standing {
     Int level = 1;
     Int rebirths = 0;
     Int floor = 1;    ///< the best in the first dungeon
+    Int gear = 1;     ///< the floor on which its equipment dropped, and that equipment's level
     Int quality = 1;  ///< of what it fights with
     Int pets = 0;     ///< deployed
 };
 
-constexpr Standing kVeteran{.level = 205, .rebirths = 8, .floor = 128, .quality = 6, .pets = 5};
-constexpr Standing kWeakestBot{.level = 3, .floor = 2};
-constexpr Standing kStrongestBot{.level = 320, .rebirths = 9, .floor = 300, .quality = 7, .pets = kBattleSlots};
+/// So far up that raiders stand long enough to be watched, and leaders are a fight.
+constexpr Standing kVeteran{.level = 205, .rebirths = 8, .floor = 228, .gear = 128, .quality = 6, .pets = 5};
+constexpr Standing kWeakestBot{.level = 3, .floor = 2, .gear = 2};
+constexpr Standing kStrongestBot{
+    .level = 320, .rebirths = 9, .floor = 450, .gear = 300, .quality = 7, .pets = kBattleSlots};
 
 constexpr Int kStartingDiamonds = 100;
 constexpr Int kRebirthsForSpirits = 8;
@@ -52,6 +55,7 @@ Standing standingOfBot(double strength) {
     return {.level = between(kWeakestBot.level, kStrongestBot.level, steep),
             .rebirths = between(kWeakestBot.rebirths, kStrongestBot.rebirths, steep * strength),
             .floor = between(kWeakestBot.floor, kStrongestBot.floor, steep),
+            .gear = between(kWeakestBot.gear, kStrongestBot.gear, steep),
             .quality = between(kWeakestBot.quality, kStrongestBot.quality, strength),
             .pets = between(kWeakestBot.pets, kStrongestBot.pets, strength)};
 }
@@ -122,10 +126,10 @@ std::vector<Int> runesOfLevel(const cfg::Tables& tables, Int level) {
 
 void dress(Call& call, const Standing& standing) {
     for (Int slot = 1; slot <= kWornSlots; ++slot) {
-        auto kinds = equipmentFoundOn(call.tables, 1, standing.floor);
+        auto kinds = equipmentFoundOn(call.tables, 1, standing.gear);
         std::erase_if(kinds, [&](Int kind) { return formulas::equipmentRow(call.tables, kind).nType != slot; });
         if (kinds.empty()) continue;
-        equInfo piece = makeEquipment(call, kinds.back(), standing.quality, standing.floor);
+        equInfo piece = makeEquipment(call, kinds.back(), standing.quality, standing.gear);
         piece.inRole = 1;
         for (Int line = 1; line <= piece.QHAttLev.size(); ++line) {
             piece.QHAttLev.set(line, call.random.between(0, standing.quality - 1));
@@ -202,9 +206,9 @@ void fillPurse(Call& call) {
 
 /// Stops a little short of full, so that the battle still drops things.
 void fillBag(Call& call) {
-    const auto kinds = equipmentFoundOn(call.tables, 1, kVeteran.floor);
+    const auto kinds = equipmentFoundOn(call.tables, 1, kVeteran.gear);
     for (Int count = 0; count < tbGameConst::BagBaseNum - 5; ++count) {
-        const Int level = call.random.between(kVeteran.floor / 2, kVeteran.floor);
+        const Int level = call.random.between(kVeteran.gear / 2, kVeteran.gear);
         equInfo piece = makeEquipment(call, pickOne(call.random, kinds), 1 + count % kTopQuality, level);
         piece.isClock = piece.yanse == kTopQuality;
         giveEquipment(call, piece);

@@ -188,6 +188,7 @@ TEST_F(IslandsJourney, TheOpponentHitsOneTargetUnlessThePlayerBringsARebornInsec
     };
     openIslands();
     app().player->pets.clear();
+    app().player->roleTbMsg[RoleAttMsg::attckNum] = 2;
     for (const auto [role, rebirths, single] : {Case{kGhost, 6, true}, {kInsect, 5, true}, {kInsect, 6, false}}) {
         app().player->roleBaseInfoTbMsg[tbRoleBaseID::BOSSID] = role;
         app().player->roleTbMsg[RoleAttMsg::zhuansheng] = rebirths;

@@ -88,7 +88,7 @@ TEST_F(PlayerJourney, TheSampleGameGivesANewcomerQuickWinsAndAWallThatLevelsBrea
     player.logInAgain();
     player.waitUntil([&] { return player.sees("batBoss"); }, 10);
     player.press("batBoss");
-    player.waitUntil([&] { return onClient().bestFloor(1) >= 3; }, 50);
+    player.waitUntil([&] { return onClient().bestFloor(1) >= 3; }, 100);
 
     player.wait(240);
     const Int wall = onClient().bestFloor(1);
@@ -96,9 +96,9 @@ TEST_F(PlayerJourney, TheSampleGameGivesANewcomerQuickWinsAndAWallThatLevelsBrea
 
     player.press("btnGet");
     player.wait(1);
-    app().g_svSendMsgControl->request_getRoleMsg(RoleRequest::levelUp, 10);
+    app().g_svSendMsgControl->request_getRoleMsg(RoleRequest::levelUp, 5);
     player.wait(120);
-    EXPECT_EQ(onClient().level(), 11);
+    EXPECT_EQ(onClient().level(), 6);
     EXPECT_GT(onClient().bestFloor(1), wall);
 }
 

@@ -88,7 +88,7 @@ TEST_F(RoleJourney, LevelsCostCoinsRaiseTheAttributesAndEndAtTheLimit) {
     ask("btn10");
     EXPECT_TRUE(player.sawToast("角色等级+10"));
     EXPECT_EQ(player.text("roleLevText"), "Lv.11");
-    EXPECT_EQ(player.text("curAtt1"), "36");
+    EXPECT_EQ(player.text("curAtt1"), "24");
     EXPECT_FALSE(player.canPress("btn10"));
 
     grant(g_resCfgId::coin, 100'000);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Int.h"
 #include "platform/net/WebServer.h"
 #include "public/protocol/Message.h"
 
@@ -41,6 +42,8 @@ public:
 
     std::unique_ptr<net::Socket> connect(const std::string& url, net::SocketEvents events) override;
     void poll() override;
+    /// The connections of which either end is still there.
+    Int openCount() const { return std::ssize(links_); }
 
     /// Every address that was connected to, and every frame that a client sent, in order.
     std::vector<std::string> urls;

@@ -154,6 +154,13 @@ bool Rig::logged(std::string_view part) const {
     return std::ranges::any_of(log_, [&](const std::string& line) { return line.find(part) != std::string::npos; });
 }
 
+void Rig::forgetRecordings() {
+    log_.clear();
+    http().requests.clear();
+    sockets().frames.clear();
+    audio().played.clear();
+}
+
 // clang-format off
 ScriptedPlayer& Rig::player() { return *player_; }
 Process& Rig::process() { return client().process(); }

@@ -5,8 +5,8 @@
 namespace lair::render {
 namespace {
 
-constexpr int kPageSide = 1024;
-constexpr std::size_t kMaxPages = 4;
+constexpr int kPageSide = 512;
+constexpr std::size_t kMaxPages = 16;
 constexpr int kShelfStep = 4;
 /// A clear pixel around each patch keeps its neighbours from bleeding in when it is stretched.
 constexpr int kGutter = 1;

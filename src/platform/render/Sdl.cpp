@@ -15,11 +15,13 @@ constexpr int kPixelBytes = sizeof(Color);
 }  // namespace
 
 Bitmap toBitmap(SDL_Surface* surface) {
-    const Owned<SDL_Surface> original(surface);
-    if (!original) return {};
-    const auto converted = own(SDL_ConvertSurfaceFormat(surface, kBitmapFormat, 0), "a bitmap");
-    Bitmap bitmap(surface->w, surface->h);
-    SDL_ConvertPixels(bitmap.width, bitmap.height, kBitmapFormat, converted->pixels, converted->pitch, kBitmapFormat,
+    Owned<SDL_Surface> source(surface);
+    if (!source) return {};
+    if (source->format->format != kBitmapFormat) {
+        source = own(SDL_ConvertSurfaceFormat(source.get(), kBitmapFormat, 0), "a bitmap");
+    }
+    Bitmap bitmap(source->w, source->h);
+    SDL_ConvertPixels(bitmap.width, bitmap.height, kBitmapFormat, source->pixels, source->pitch, kBitmapFormat,
                       bitmap.pixels.data(), bitmap.width * kPixelBytes);
     return bitmap;
 }
@@ -43,11 +45,15 @@ Owned<SDL_Texture> createTexture(SDL_Renderer* renderer, int width, int height) 
 void upload(const Bitmap& bitmap, SDL_Texture* texture, int left, int top) {
     if (bitmap.empty()) return;
     const int pitch = bitmap.width * kPixelBytes;
-    std::vector<Uint32> converted(bitmap.pixels.size());
-    SDL_ConvertPixels(bitmap.width, bitmap.height, kBitmapFormat, bitmap.pixels.data(), pitch, kTextureFormat,
-                      converted.data(), pitch);
-    const SDL_Rect area{left, top, bitmap.width, bitmap.height};
-    SDL_UpdateTexture(texture, &area, converted.data(), pitch);
+    // In strips, because fresh memory for a second copy of a backdrop costs more than converting it.
+    constexpr int kStripRows = 32;
+    std::vector<Uint32> strip(static_cast<std::size_t>(bitmap.width * std::min(bitmap.height, kStripRows)));
+    for (int y = 0; y < bitmap.height; y += kStripRows) {
+        const SDL_Rect area{left, top + y, bitmap.width, std::min(kStripRows, bitmap.height - y)};
+        const Color* const rows = bitmap.pixels.data() + std::ptrdiff_t{y} * bitmap.width;
+        SDL_ConvertPixels(area.w, area.h, kBitmapFormat, rows, pitch, kTextureFormat, strip.data(), pitch);
+        SDL_UpdateTexture(texture, &area, strip.data(), pitch);
+    }
 }
 
 }  // namespace lair::render

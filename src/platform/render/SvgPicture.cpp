@@ -22,8 +22,9 @@ public:
         const std::string text = fmt::format(R"(<svg width="{}" height="{}" preserveAspectRatio="none"{}>{}</svg>)",
                                              width, height, rootAttributes_, body_);
         SDL_RWops* const stream = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-        const Bitmap bitmap = toBitmap(IMG_LoadSVG_RW(stream));
+        Bitmap bitmap = toBitmap(IMG_LoadSVG_RW(stream));
         SDL_RWclose(stream);
+        if (bitmap.width == width && bitmap.height == height) return bitmap;
         return bitmap.resampled(width, height);
     }
 

@@ -1,0 +1,179 @@
+// The real client in its window, in real time, against the development server in a process of its own: what it takes
+// to start, and what it takes to do nothing.
+
+#include <SDL.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+
+#include "Bench.h"
+#include "app/views/App.h"
+#include "app/views/login/loadScene.h"
+#include "devserver/core/Account.h"
+#include "devserver/http/Site.h"
+#include "main/Desktop.h"
+#include "platform/storage/BuildDirectory.h"
+#include "platform/storage/TemporaryDirectory.h"
+#include "support/Driver.h"
+#include "support/Loopback.h"
+
+namespace lair::bench {
+namespace {
+
+constexpr int kStarts = 5;
+constexpr int kStretches = 10;
+constexpr double kStretchSeconds = 1;
+/// Long enough for the toasts of the login to fade.
+constexpr double kSettlingSeconds = 5;
+
+using Output = std::unique_ptr<FILE, int (*)(FILE*)>;
+
+/// Starts one of the programs that were built with this one. The first line of the output is its process id.
+Output launch(std::string_view program, std::string_view arguments = {}) {
+    const auto path = storage::buildDirectory() / "bin" / program;
+    return {popen(fmt::format("echo $$; exec '{}' {}", path.string(), arguments).c_str(), "r"), pclose};
+}
+
+std::string nextLine(const Output& output) {
+    char line[512];
+    if (!std::fgets(line, sizeof line, output.get())) throw std::runtime_error("a program ended too soon");
+    return line;
+}
+
+double figureFrom(const Output& output) {
+    nextLine(output);
+    return std::stod(nextLine(output));
+}
+
+/// The development server, for as long as this lives.
+class ServerProcess {
+public:
+    ServerProcess() { nextLine(output_); }
+    ~ServerProcess() { kill(id_, SIGTERM); }
+
+    const std::string host = test::ownLoopbackAddress();
+
+private:
+    storage::TemporaryDirectory folder_;
+    Output output_ = launch("lair-devserver", fmt::format("--host {} --data-dir '{}'", host, folder_.path().string()));
+    pid_t id_ = std::stoi(nextLine(output_));
+};
+
+double processorSecondsSoFar() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+CommandLine veteranOn(const std::string& host, const std::filesystem::path& dataDirectory) {
+    CommandLine commandLine{dataDirectory};
+    commandLine.settings.loginHost = host;
+    commandLine.settings.desktopTestAddress = fmt::format("{}:{}", host, devserver::kDesktopPort);
+    commandLine.settings.developerAccountId = devserver::kVeteranOpenid;
+    return commandLine;
+}
+
+class Session {
+public:
+    Session(const std::string& host, const std::filesystem::path& dataDirectory)
+        : desktop_(veteranOn(host, dataDirectory), [](std::string_view) {}) {}
+
+    /// Gives the processor seconds from the start of the process to the first picture of the battle, less those of
+    /// the login screen's loading bar, which takes a fixed time.
+    double enterGame() {
+        runUntil([&] { return layer() != nullptr; });
+        const double waiting = cpuSeconds([&] { runUntil([&] { return player_.canPress("buttonyk"); }); });
+        player_.press("buttonyk");
+        runUntil([&] { return layer()->g_loadScene->entered(); });
+        return processorSecondsSoFar() - waiting;
+    }
+
+    void openTab(std::string_view button) { player_.press(fmt::format("mainBtn(1).{}", button)); }
+
+    void minimise() {
+        SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
+        SDL_PushEvent(&event);
+    }
+
+    /// In percent of a core.
+    struct Load {
+        double overall;
+        double still;  ///< of the stretches without a new picture, which a toast or a changed counter brings
+    };
+
+    Load load() {
+        runFor(kSettlingSeconds);
+        double spent = 0, spentStill = 0, stillSeconds = 0;
+        for (int stretch = 0; stretch < kStretches; ++stretch) {
+            const auto framesBefore = desktop_.window().framesDrawn();
+            const double seconds = cpuSeconds([&] { runFor(kStretchSeconds); });
+            spent += seconds;
+            if (desktop_.window().framesDrawn() != framesBefore) continue;
+            spentStill += seconds;
+            stillSeconds += kStretchSeconds;
+        }
+        return {100 * spent / (kStretches * kStretchSeconds), 100 * spentStill / stillSeconds};
+    }
+
+private:
+    App* layer() { return desktop_.client().applicationLayer(); }
+
+    /// Includes the frame at whose start the condition holds.
+    void runUntil(const std::function<bool()>& condition) {
+        desktop_.run([&] {
+            if (condition()) desktop_.window().quit();
+        });
+    }
+
+    void runFor(double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        runUntil([&] { return std::chrono::steady_clock::now() >= end; });
+    }
+
+    Desktop desktop_;
+    test::Driver player_{desktop_.stage(), desktop_.input(), [](double) {}};
+};
+
+void measureStart(const std::string& host, const std::filesystem::path& dataDirectory) {
+    Comparison best{INFINITY, INFINITY};
+    const std::string arguments = fmt::format("{} '{}'", host, dataDirectory.string());
+    for (int start = 0; start < kStarts; ++start) {
+        best.ours = std::min(best.ours, figureFrom(launch("bench/DesktopBench", arguments)));
+        best.yardstick = std::min(best.yardstick, figureFrom(launch("bench/bare-window")));
+    }
+    heading("From process start to the veteran's battle, in processor time");
+    note("the client", 1000 * best.ours, "ms");
+    note("a bare window with one line of text", 1000 * best.yardstick, "ms");
+    atMost("the client against the bare window", best.ratio(), 3, "x");
+}
+
+void measureIdling(const std::string& host, const std::filesystem::path& dataDirectory) {
+    Session session(host, dataDirectory);
+    session.enterGame();
+    heading("The share of a core that the veteran's client takes, sound included");
+    note("watching the battle", session.load().overall, "%");
+    session.openTab("btn6");
+    const Session::Load covered = session.load();
+    note("on the bag, with the battle behind it and its toasts", covered.overall, "%");
+    atMost("the same while the screen is still", covered.still, 2, "%");
+    session.openTab("btn3");
+    session.minimise();
+    atMost("minimised on the battle", session.load().overall, 1, "%");
+    atMost("most resident memory meanwhile", peakMegabytes(), 150, "MB");
+}
+
+}  // namespace
+}  // namespace lair::bench
+
+/// Given a host and a data directory, it only enters the game there and prints what that took.
+int main(int argc, char** argv) {
+    using namespace lair::bench;
+    if (argc == 3) {
+        fmt::print("{}\n", Session(argv[1], argv[2]).enterGame());
+        return 0;
+    }
+    const ServerProcess server;
+    const lair::storage::TemporaryDirectory device;
+    measureStart(server.host, device.path());
+    measureIdling(server.host, device.path());
+}
