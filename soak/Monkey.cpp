@@ -54,7 +54,9 @@ const Monkey::Habit Monkey::kHabits[] = {
 };
 
 Monkey::Monkey(std::uint64_t seed)
-    : random_(seed), openid_(seed % 2 == 0 ? devserver::kVeteranOpenid : "monkey"), rig_({.seed = seed}) {
+    : random_(seed),
+      openid_(seed % 2 == 0 ? devserver::kVeteranOpenid : test::kFirstTimerOpenid),
+      rig_({.seed = seed}) {
     backend_.server.random.seed(seed);
     rig_.settings.platform = kPlatforms[seed % kPlatforms.size()];
     rig_.settings.developerAccountId = openid_;
