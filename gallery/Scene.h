@@ -19,13 +19,6 @@ public:
 
     App& app() { return rig.app(); }
 
-    /// Logs in, and lets the news of the first seconds pass so that no toast lies over the picture.
-    void logInQuietly(test::Account account) {
-        player.logIn(account);
-        player.wait(2);
-        player.forgetToasts();
-    }
-
     test::Rig rig;
     test::ScriptedPlayer& player = rig.player();
     test::Backend backend{rig};

@@ -9,7 +9,7 @@ namespace {
 
 void openIslands(Scene& scene) {
     scene.rig.store().setInteger("daoyuHelp", 1);
-    scene.logInQuietly(test::Account::Veteran);
+    scene.player.logIn(test::Account::Veteran);
     scene.player.press("btn4");
 }
 
@@ -74,7 +74,7 @@ SCENE(islands, duelWon) {
 }
 
 SCENE(islands, ranks) {
-    logInQuietly(test::Account::Veteran);
+    player.logIn(test::Account::Veteran);
     player.press("btnRank");
 }
 

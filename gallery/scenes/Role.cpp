@@ -9,13 +9,13 @@ using test::Account;
 
 /// Logs in, goes to the role sheet and presses these controls.
 void onRoleSheet(gallery::Scene& scene, Account account, std::initializer_list<std::string_view> presses = {}) {
-    scene.logInQuietly(account);
+    scene.player.logIn(account);
     scene.player.pressText("角色");
     for (const auto control : presses) scene.player.press(control);
 }
 
 void atAltar(gallery::Scene& scene, Account account) {
-    scene.logInQuietly(account);
+    scene.player.logIn(account);
     scene.player.pressText("主城");
     scene.player.pressText("祭坛");
 }
