@@ -29,15 +29,15 @@ void MailAnswers::refused(std::string_view reason) {
     toast(reason, {.testIndex = -1});
     app.g_mailMsg->claimRefused();
     app.responseTags->setResponseTagFunc(responseTag::mail, {});
-    if (auto* mailbox = app.g_WndMgr->getWnd<b_mail>()) mailbox->redraw();
+    if (auto* mailbox = window<b_mail>()) mailbox->redraw();
 }
 
 void MailAnswers::listArrived(Int unread) {
-    if (auto* mailbox = app.g_WndMgr->getWnd<b_mail>()) mailbox->reloadWnd();
     if (unread > 0) {
         toast("有未读邮件", {.testIndex = -1});
         app.g_gNodeConTrol->showNewNumberNode(GMaoPaoNumTag::mail, unread);
     }
+    if (auto* mailbox = window<b_mail>()) mailbox->reloadWnd();
 }
 
 }  // namespace lair

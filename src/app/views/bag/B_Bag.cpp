@@ -175,7 +175,8 @@ void B_Bag::setListItemGoods(Int cfgId) {
 
 void B_Bag::goodsChanged(Int goodsId) {
     setListItemGoods(goodsId);
-    if (goodsId != curTouchGoodsID_ || app.g_bagMsg->getGoodsTbMsg(goodsId) > 0) return;
+    // An answer without goods names no id, which is not the lack of a selection.
+    if (goodsId == 0 || goodsId != curTouchGoodsID_ || app.g_bagMsg->getGoodsTbMsg(goodsId) > 0) return;
     select(0);
     touchBtn(touchTag_, true);
 }
