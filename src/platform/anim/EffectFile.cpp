@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 #include <iterator>
 #include <pugixml.hpp>
 #include <sstream>
@@ -18,6 +19,9 @@ constexpr std::pair<std::string_view, Track Part::*> kTracks[] = {
 constexpr std::pair<std::string_view, scene::Easing> kEasings[] = {
     {"linear", scene::ease::linear},   {"in", scene::ease::in},        {"out", scene::ease::out},
     {"inOut", scene::ease::sineInOut}, {"back", scene::ease::backOut}, {"bounce", scene::ease::bounceOut}};
+
+/// Far more than any effect needs, and few enough that a mistyped count cannot take all the memory.
+constexpr float kMostCopies = 256;
 
 constexpr std::string_view kPartSettings[] = {"picture", "size",   "tint", "blend",   "ease", "start",
                                               "seconds", "copies", "fan",  "scatter", "vary", "stagger"};
@@ -63,7 +67,8 @@ private:
     float number(pugi::xml_node element, std::string_view text) const {
         float value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size()) {
+        // The parser also takes "nan" and "inf", which no duration, count or key can use.
+        if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
             fail(element, fmt::format("\"{}\" is not a number", text));
         }
         return value;
@@ -167,6 +172,7 @@ private:
 
     std::vector<Copy> copies(pugi::xml_node element) const {
         const float count = number(element, "copies", 1);
+        if (count > kMostCopies) fail(element, fmt::format("at most {} copies are allowed", kMostCopies));
         const float fan = number(element, "fan", 0);
         const float vary = number(element, "vary", 0);
         const float stagger = number(element, "stagger", 0);
