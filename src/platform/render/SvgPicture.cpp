@@ -74,12 +74,45 @@ Rect viewBox(pugi::xml_node root) {
     return box;
 }
 
+/// A value as the file would have to spell it: the parser has undone its escapes. The rasteriser ends a tag at the
+/// first ">", even inside quotes, so that is escaped too.
+std::string escaped(std::string_view value) {
+    std::string text;
+    for (const char c : value) {
+        switch (c) {
+            case '&': text += "&amp;"; break;
+            case '<': text += "&lt;"; break;
+            case '>': text += "&gt;"; break;
+            case '"': text += "&quot;"; break;
+            default: text += c;
+        }
+    }
+    return text;
+}
+
+/// The node as the rasteriser reads it, leaving out what it would not draw anyway.
+void write(std::string& text, pugi::xml_node node) {
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += escaped(node.value());
+    if (node.type() != pugi::node_element) return;
+    text += fmt::format("<{}", node.name());
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+        text += fmt::format(R"( {}="{}")", attribute.name(), escaped(attribute.value()));
+    }
+    if (!node.first_child()) {
+        text += "/>";
+        return;
+    }
+    text += '>';
+    for (const pugi::xml_node child : node.children()) write(text, child);
+    text += fmt::format("</{}>", node.name());
+}
+
 std::string inheritedAttributes(pugi::xml_node root, Rect box) {
     std::string text = fmt::format(R"( viewBox="{} {} {} {}")", box.x, box.y, box.width, box.height);
     for (const pugi::xml_attribute attribute : root.attributes()) {
         const std::string_view name = attribute.name();
         if (name == "width" || name == "height" || name == "viewBox" || name == "preserveAspectRatio") continue;
-        text += fmt::format(R"( {}="{}")", name, attribute.value());
+        text += fmt::format(R"( {}="{}")", name, escaped(attribute.value()));
     }
     return text;
 }
@@ -102,11 +135,11 @@ PictureSourceRef svgPicture(const std::filesystem::path& file, const std::vector
     std::istringstream(root.attribute("data-slice").value()) >> borders.left >> borders.top >> borders.right >>
         borders.bottom;
     spellFractionsAsPercent(root);
-    std::ostringstream body;
-    for (const pugi::xml_node element : root.children()) element.print(body, "", pugi::format_raw);
+    std::string body;
+    for (const pugi::xml_node element : root.children()) write(body, element);
     const auto palette = withOwnColours(colours, root);
     return std::make_shared<SvgPicture>(size, borders, coloured(inheritedAttributes(root, box), palette),
-                                        coloured(body.str(), palette));
+                                        coloured(body, palette));
 }
 
 }  // namespace lair::render

@@ -107,6 +107,14 @@ TEST_F(Drawing, AGradientGivenInFractionsSpansItsShape) {
     EXPECT_THAT(screen.colorAt({50, 400}), IsAbout(Color::rgb(0x800080)));
 }
 
+TEST_F(Drawing, TheDrawingsOwnAttributesKeepTheirMeaningWhateverTheyHold) {
+    files.write("art/kit/quoted.svg",
+                R"svg(<svg viewBox="0 0 10 10" data-title="&quot;a &gt; b&quot; &amp; c" fill="#0f0">
+      <rect data-title="&quot;a &gt; b&quot;" width="10" height="10"/></svg>)svg");
+    drawPicture(resources.picture("ui://kit/quoted"), {0, 0, 100, 100});
+    EXPECT_THAT(screen.colorAt({50, 50}), IsAbout(kGreen));
+}
+
 TEST_F(Drawing, APngTakesThePlaceOfAGlyphOrADrawingAndKeepsItsSize) {
     drawPicture(resources.picture("ui://pets/turned"), {0, 0, 100, 100});
     EXPECT_GT(screen.colorAt({50, 50}).g, 2 * screen.colorAt({50, 50}).r);
