@@ -26,9 +26,11 @@ std::string header(lws* connection, lws_token_indexes token) {
 /// The library hands the query over in decoded pieces; this puts them together again.
 std::string targetOf(lws* connection) {
     std::string target = header(connection, WSI_TOKEN_GET_URI);
-    char piece[1024];
-    for (int i = 0; lws_hdr_copy_fragment(connection, piece, sizeof piece, WSI_TOKEN_HTTP_URI_ARGS, i) >= 0; ++i) {
-        const std::string_view pair = piece;
+    // The library also fails on a piece that does not fit, which would drop it and every piece after it.
+    std::string piece(lws_hdr_total_length(connection, WSI_TOKEN_HTTP_URI_ARGS) + 1, '\0');
+    const int room = static_cast<int>(piece.size());
+    for (int i = 0; lws_hdr_copy_fragment(connection, piece.data(), room, WSI_TOKEN_HTTP_URI_ARGS, i) >= 0; ++i) {
+        const std::string_view pair = piece.c_str();
         const std::size_t equals = std::min(pair.find('='), pair.size());
         target += fmt::format("{}{}={}", i == 0 ? '?' : '&', percentEncode(pair.substr(0, equals)),
                               percentEncode(pair.substr(std::min(equals + 1, pair.size()))));

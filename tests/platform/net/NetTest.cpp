@@ -73,12 +73,14 @@ protected:
 TEST_F(Net, AnyBytesCrossASocketWholeAndInOrder) {
     const std::string binary = "00a\0\xff\xfe"s;
     const std::string large(3 << 20, '\x80');
-    const auto socket = connect("ws://" + address + "/1.0/websocket?uid=7&deviceuid=" + percentEncode("a&b 中"));
+    const std::string device = "a&b 中" + std::string(1500, 'x');
+    const auto socket = connect("ws://" + address + "/1.0/websocket?uid=7&deviceuid=" + percentEncode(device) + "&v=1");
     for (const auto& message : {binary, large, "last"s}) socket->send(message);
     pollUntil([&] { return heard.size() == 4; });
     EXPECT_TRUE(heard == std::vector({"open"s, binary, large, "last"s}));
     EXPECT_EQ(pathOf(target), "/1.0/websocket");
-    EXPECT_EQ(queryOf(target)["deviceuid"], "a&b 中");
+    EXPECT_EQ(queryOf(target)["deviceuid"], device);
+    EXPECT_EQ(queryOf(target)["v"], "1");
 
     heard.clear();
     peer->send("goodbye");
