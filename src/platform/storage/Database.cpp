@@ -117,8 +117,15 @@ void Database::execute(const std::string& script) {
 
 Statement Database::prepare(std::string_view sql) const {
     sqlite3_stmt* statement = nullptr;
-    check(sqlite3_prepare_v2(connection_.get(), bytesOf(sql), static_cast<int>(sql.size()), &statement, nullptr));
-    return Statement(statement);
+    const char* rest = nullptr;
+    check(sqlite3_prepare_v2(connection_.get(), bytesOf(sql), static_cast<int>(sql.size()), &statement, &rest));
+    Statement prepared(statement);
+    // SQLite would quietly prepare only the first of several statements, and nothing at all for none.
+    const std::string_view after = sql.substr(rest ? static_cast<std::size_t>(rest - bytesOf(sql)) : 0);
+    if (!statement || after.find_first_not_of(" \t\r\n;") != std::string_view::npos) {
+        throw DatabaseError(SQLITE_MISUSE, "not one statement: " + std::string(sql));
+    }
+    return prepared;
 }
 
 void Database::transaction(const std::function<void()>& work) {

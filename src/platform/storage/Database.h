@@ -89,6 +89,7 @@ public:
 
     /// Runs one or more statements that take no values.
     void execute(const std::string& script);
+    /// Exactly one statement.
     Statement prepare(std::string_view sql) const;
 
     /// A statement with its values bound, ready to `step` through.

@@ -50,6 +50,18 @@ TEST(Database, AFailedTransactionKeepsNothing) {
     EXPECT_FALSE(database.query("SELECT * FROM t").step());
 }
 
+TEST(Database, AStatementIsExactlyOne) {
+    auto database = Database::inMemory();
+    database.execute("CREATE TABLE t (name TEXT)");
+    for (const char* sql : {"", " -- nothing", "INSERT INTO t VALUES ('a'); DROP TABLE t"}) {
+        EXPECT_THROW(database.prepare(sql), DatabaseError) << sql;
+    }
+    database.run("INSERT INTO t VALUES (?);\n", "b");
+    auto rows = database.query("SELECT name FROM t; ");
+    ASSERT_TRUE(rows.step());
+    EXPECT_EQ(rows.text(0), "b");
+}
+
 TEST(Files, DownloadsShadowPackagedFiles) {
     const TemporaryDirectory folder;
     Files files(folder / "writable", folder / "packaged");
