@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "player/Wire.h"
 #include "public/define/RoleAttMsg.h"
 #include "public/define/ServerKeys.h"
 #include "public/define/TaskKeys.h"
@@ -12,9 +13,8 @@ namespace lair {
 namespace {
 
 Int progress(const Player& player, Int attribute) {
-    // Far beyond any real progress, and small enough that the formulas can multiply two of them.
-    constexpr double kFurthest = 1e8;
-    return floorToInt(std::clamp(valueIn(player.roleTbMsg, attribute).toDouble(), -kFurthest, kFurthest));
+    const auto furthest = static_cast<double>(kProgress.furthest);
+    return floorToInt(std::clamp(valueIn(player.roleTbMsg, attribute).toDouble(), -furthest, furthest));
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ Int Player::comprehension() const {
 }
 
 Int Player::treasuryLevel() const {
-    return list(tbIntegerKEy::baokulev).valueOr(1, 1);
+    return kProgress.nearest(list(tbIntegerKEy::baokulev).valueOr(1, 1));
 }
 
 Int Player::dungeon() const {
@@ -66,11 +66,11 @@ Int Player::dungeon() const {
 }
 
 Int Player::floor(Int dungeon) const {
-    return list(tbIntegerKEy::fubenCurLev).valueOr(dungeon, 1);
+    return kProgress.nearest(list(tbIntegerKEy::fubenCurLev).valueOr(dungeon, 1));
 }
 
 Int Player::bestFloor(Int dungeon) const {
-    return list(tbIntegerKEy::fubenMaxLev).valueOr(dungeon, 1);
+    return kProgress.nearest(list(tbIntegerKEy::fubenMaxLev).valueOr(dungeon, 1));
 }
 
 Int Player::battleSlot(Int slot) const {

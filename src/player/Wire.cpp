@@ -33,6 +33,9 @@ struct Reading {
     void operator()(Value& kept, const std::optional<Value>& sent) const {
         if (sent) kept = *sent;
     }
+    void operator()(Int& kept, const std::optional<Int>& sent, const Range& range) const {
+        if (sent) kept = range.nearest(*sent);
+    }
     void operator()(Slots& kept, const std::optional<std::vector<Int>>& sent) const {
         if (sent) kept = Slots(*sent);
     }
@@ -60,6 +63,7 @@ struct Writing {
     void operator()(const Value& kept, std::optional<Value>& sent) const {
         sent = kept;
     }
+    void operator()(const Int& kept, std::optional<Int>& sent, const Range&) const { sent = kept; }
     void operator()(const Slots& kept, std::optional<std::vector<Int>>& sent) const { sent = kept.entries(); }
     void operator()(const Slots& skills, std::optional<std::vector<proto::intTable2>>& sent) const {
         sent.emplace();
@@ -80,12 +84,12 @@ struct Writing {
 void petInfoFields(auto& kept, auto& sent, auto copy) {
     copy(kept.id, sent.id);
     copy(kept.cfgID, sent.cfgID);
-    copy(kept.Level, sent.Level);
-    copy(kept.zhizi, sent.zhizi);
-    copy(kept.starLev, sent.starLev);
-    copy(kept.yanse, sent.yanse);
-    copy(kept.nExp, sent.nExp);
-    copy(kept.skillNum, sent.skillNum);
+    copy(kept.Level, sent.Level, kProgress);
+    copy(kept.zhizi, sent.zhizi, kProgress);
+    copy(kept.starLev, sent.starLev, kProgress);
+    copy(kept.yanse, sent.yanse, kProgress);
+    copy(kept.nExp, sent.nExp, kAmounts);
+    copy(kept.skillNum, sent.skillNum, kProgress);
     copy(kept.skillMsg, sent.skillMsg);
     copy(kept.batIndex, sent.batIndex);
     copy(kept.isClock, sent.isClock);
@@ -95,38 +99,38 @@ void petInfoFields(auto& kept, auto& sent, auto copy) {
 void equInfoFields(auto& kept, auto& sent, auto copy) {
     copy(kept.id, sent.id);
     copy(kept.cfgID, sent.cfgID);
-    copy(kept.yanse, sent.yanse);
-    copy(kept.zbLev, sent.zbLev);
+    copy(kept.yanse, sent.yanse, kProgress);
+    copy(kept.zbLev, sent.zbLev, kProgress);
     copy(kept.mainAttLev, sent.mainAttLev);
-    copy(kept.QHLev, sent.QHLev);
+    copy(kept.QHLev, sent.QHLev, kProgress);
     copy(kept.QHAttID, sent.QHAttID);
     copy(kept.QHAttLev, sent.QHAttLev);
-    copy(kept.runeNum, sent.runeNum);
+    copy(kept.runeNum, sent.runeNum, kProgress);
     copy(kept.runeMsg, sent.runeMsg);
     copy(kept.isClock, sent.isClock);
     copy(kept.inRole, sent.inRole);
-    copy(kept.goodsUse, sent.goodsUse);
+    copy(kept.goodsUse, sent.goodsUse, kProgress);
 }
 
 void talentInfoFields(auto& kept, auto& sent, auto copy) {
-    copy(kept.id, sent.id);
+    copy(kept.id, sent.id, kProgress);
     copy(kept.cfgID, sent.cfgID);
-    copy(kept.lev, sent.lev);
+    copy(kept.lev, sent.lev, kProgress);
     copy(kept.needID, sent.needID);
 }
 
 void collectInfoFields(auto& kept, auto& sent, auto copy) {
     copy(kept.id, sent.id);
-    copy(kept.yanse, sent.yanse);
-    copy(kept.lev, sent.lev);
-    copy(kept.nExp, sent.nExp);
+    copy(kept.yanse, sent.yanse, kProgress);
+    copy(kept.lev, sent.lev, kProgress);
+    copy(kept.nExp, sent.nExp, kAmounts);
 }
 
 void spiritSlotInfoFields(auto& kept, auto& sent, auto copy) {
     copy(kept.id, sent.id);
     copy(kept.cfgID, sent.cfgID);
-    copy(kept.yanse, sent.yanse);
-    copy(kept.nExp, sent.nExp);
+    copy(kept.yanse, sent.yanse, kProgress);
+    copy(kept.nExp, sent.nExp, kAmounts);
     copy(kept.isJihuo, sent.isJihuo);
 }
 
@@ -135,21 +139,21 @@ void lilianInfoFields(auto& kept, auto& sent, auto copy) {
     copy(kept.cfgID, sent.cfgID);
     copy(kept.status, sent.status);
     copy(kept.reward, sent.reward);
-    copy(kept.count, sent.count);
-    copy(kept.maxCount, sent.maxCount);
+    copy(kept.count, sent.count, kAmounts);
+    copy(kept.maxCount, sent.maxCount, kAmounts);
 }
 
 void achieveInfoFields(auto& kept, auto& sent, auto copy) {
     copy(kept.id, sent.id);
     copy(kept.cfgID, sent.cfgID);
-    copy(kept.count, sent.count);
-    copy(kept.maxCount, sent.maxCount);
+    copy(kept.count, sent.count, kAmounts);
+    copy(kept.maxCount, sent.maxCount, kAmounts);
 }
 
 void mailInfoFields(auto& kept, auto& sent, auto copy) {
     copy(kept.id, sent.id);
     copy(kept.cfgID, sent.cfgID);
-    copy(kept.nTime, sent.nTime);
+    copy(kept.nTime, sent.nTime, kTimes);
     copy(kept.goodsID, sent.goodsID);
     copy(kept.goodsMsg, sent.goodsMsg);
     copy(kept.status, sent.status);
@@ -171,10 +175,10 @@ void qiandaoDayInfoFields(auto& kept, auto& sent, auto copy) {
 void treasureInfoFields(auto& kept, auto& sent, auto copy) {
     copy(kept.id, sent.id);
     copy(kept.goodsID, sent.goodsID);
-    copy(kept.number, sent.number);
-    copy(kept.yanse, sent.yanse);
+    copy(kept.number, sent.number, kAmounts);
+    copy(kept.yanse, sent.yanse, kProgress);
     copy(kept.nameCfgID, sent.nameCfgID);
-    copy(kept.startTime, sent.startTime);
+    copy(kept.startTime, sent.startTime, kTimes);
     copy(kept.status, sent.status);
 }
 
@@ -187,12 +191,12 @@ void rankUserInfoFields(auto& kept, auto& sent, auto copy) {
     copy(kept.id, sent.id);
     copy(kept.rank, sent.rank);
     copy(kept.nickName, sent.nickName);
-    copy(kept.roleLev, sent.roleLev);
+    copy(kept.roleLev, sent.roleLev, kProgress);
     copy(kept.maxMap, sent.maxMap);
-    copy(kept.maxMapIDTime, sent.maxMapIDTime);
-    copy(kept.jinhuaLev, sent.jinhuaLev);
-    copy(kept.zslevel, sent.zslevel);
-    copy(kept.zuanshilev, sent.zuanshilev);
+    copy(kept.maxMapIDTime, sent.maxMapIDTime, kTimes);
+    copy(kept.jinhuaLev, sent.jinhuaLev, kProgress);
+    copy(kept.zslevel, sent.zslevel, kProgress);
+    copy(kept.zuanshilev, sent.zuanshilev, kProgress);
     copy(kept.bossID, sent.bossID);
     copy(kept.Bianyi, sent.Bianyi);
 }
@@ -205,14 +209,14 @@ void islandInfoFields(auto& kept, auto& sent, auto copy) {
     copy(kept.tbYifu, sent.tbYifu);
     copy(kept.resStatus, sent.resStatus);
     copy(kept.status, sent.status);
-    copy(kept.countResTime, sent.countResTime);
-    copy(kept.resMaxTimeRation, sent.resMaxTimeRation);
-    copy(kept.nTime, sent.nTime);
+    copy(kept.countResTime, sent.countResTime, kTimes);
+    copy(kept.resMaxTimeRation, sent.resMaxTimeRation, kProgress);
+    copy(kept.nTime, sent.nTime, kTimes);
 }
 
 void islandLogInfoFields(auto& kept, auto& sent, auto copy) {
     copy(kept.id, sent.id);
-    copy(kept.nTime, sent.nTime);
+    copy(kept.nTime, sent.nTime, kTimes);
     copy(kept.result, sent.result);
     copy(kept.tbUserMsg, sent.tbUserMsg);
 }
@@ -254,15 +258,15 @@ Int fromWire(const proto::intTable& record) {
 }
 
 Int fromWire(const proto::goodsinfo& record) {
-    return record.number.value_or(0);
+    return kAmounts.nearest(record.number.value_or(0));
 }
 
 Int fromWire(const proto::skillSlotInfo& record) {
-    return record.lev.value_or(0);
+    return kProgress.nearest(record.lev.value_or(0));
 }
 
 Int fromWire(const proto::taskStatisticsInfo& record) {
-    return record.num.value_or(0);
+    return kAmounts.nearest(record.num.value_or(0));
 }
 
 std::string fromWire(const proto::intTable_Str& record) {

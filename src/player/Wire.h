@@ -2,6 +2,7 @@
 
 // Between the records as they travel, where any field may be absent, and as they are kept.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,8 +11,24 @@
 #include "player/Keyed.h"
 #include "proto/fwd.h"
 #include "public/number/BigNum.h"
+#include "public/text/Calendar.h"
 
 namespace lair {
+
+/// How far a kind of number that the server sends may go. The records keep the nearest within it, so that the
+/// formulas can add and subtract them, and multiply them by the tables' factors, without overflowing.
+struct Range {
+    Int furthest;
+
+    Int nearest(Int value) const { return std::clamp(value, -furthest, furthest); }
+};
+
+/// Levels, grades, stars and the like: far beyond any real progress, and small enough to multiply two of them.
+inline constexpr Range kProgress{100'000'000};
+/// Times in seconds, in the same range as the server's clock.
+inline constexpr Range kTimes{kEndOfTime};
+/// Counts, experience and any other value.
+inline constexpr Range kAmounts{1'000'000'000'000'000};
 
 /// A keyed list of a message.
 template <class Record>

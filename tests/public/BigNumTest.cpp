@@ -6,6 +6,7 @@
 #include "platform/core/Random.h"
 #include "public/number/Digits.h"
 #include "public/number/NumberText.h"
+#include "public/number/Whole.h"
 
 namespace lair {
 namespace {
@@ -30,6 +31,30 @@ TEST(NumberText, ReadsOnlyWholeNumerals) {
     EXPECT_EQ(toNumber(" -1.5e2 "), -150);
     EXPECT_EQ(toNumber("0x1F"), 31);
     for (const char* text : {"", "-", "--1", "1x", "1 2", "inf", "nan", "1e999"}) EXPECT_FALSE(toNumber(text)) << text;
+}
+
+TEST(WholeNumbers, SumsDifferencesAndProductsStopAtTheEndsInsteadOfOverflowing) {
+    constexpr Int kMost = std::numeric_limits<Int>::max();
+    constexpr Int kLeast = std::numeric_limits<Int>::min();
+    struct Case {
+        Int a, b, sum, difference, product;
+    };
+    const Case cases[] = {
+        {7, -3, 4, 10, -21},
+        {kMost, 1, kMost, kMost - 1, kMost},
+        {kMost, kMost, kMost, 0, kMost},
+        {kLeast, 1, kLeast + 1, kLeast, kLeast},
+        {kLeast, -1, kLeast, kLeast + 1, kMost},
+        {1'700'000'000, kLeast, kLeast + 1'700'000'000, kMost, kLeast},
+        {-1'700'000'000, kMost, kMost - 1'700'000'000, kLeast, kLeast},
+        {Int{1} << 32, -(Int{1} << 32), 0, Int{1} << 33, kLeast},
+        {Int{3} << 61, Int{3} << 61, kMost, 0, kMost},
+    };
+    for (const auto& [a, b, sum, difference, product] : cases) {
+        EXPECT_EQ(saturatingSum(a, b), sum) << a << " + " << b;
+        EXPECT_EQ(saturatingDifference(a, b), difference) << a << " - " << b;
+        EXPECT_EQ(saturatingProduct(a, b), product) << a << " * " << b;
+    }
 }
 
 TEST(BigNum, ShortOperandsStayPlainNumbers) {

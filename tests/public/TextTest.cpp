@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "public/text/Calendar.h"
 #include "public/text/TableText.h"
 #include "public/text/TimeText.h"
@@ -49,6 +51,9 @@ TEST(TimeText, WritesMoments) {
                                                  {360 * kSecondsPerDay, "1年前"}};
     for (const auto& [ago, text] : cases) EXPECT_EQ(getStrTime(0, ago), text);
     EXPECT_EQ(getStrTime(0, 5400, true), "1小时30分钟前");
+    // A server may send any instant at all.
+    EXPECT_EQ(getStrTime(std::numeric_limits<Int>::min(), 1'700'000'000), "296533308798年前");
+    EXPECT_EQ(getStrTime(std::numeric_limits<Int>::max(), -1'700'000'000), "刚刚");
     EXPECT_EQ(g_getTimeDate(localMidnight(2024, 3, 5)), "2024.3.5");
 }
 

@@ -12,6 +12,7 @@
 #include "config/Log.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/List.h"
+#include "public/number/Whole.h"
 
 namespace lair {
 namespace {
@@ -84,7 +85,9 @@ void fwqNode::takeList(const DataTable& list) {
             setTbFWQMsgMy(kPrevious, *server);
         }
     }
-    std::ranges::sort(servers_, {}, [](const fwqInfo& each) { return std::tuple(each.rank, each.status, -each.svID); });
+    std::ranges::sort(servers_, {}, [](const fwqInfo& each) {
+        return std::tuple(each.rank, each.status, saturatingDifference(0, each.svID));
+    });
     if (!touchCfgID && !servers_.empty()) touchCfgID = servers_.front().svID;
 }
 

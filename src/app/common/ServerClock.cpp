@@ -4,6 +4,7 @@
 
 #include "config/Log.h"
 #include "platform/core/Clock.h"
+#include "public/text/Calendar.h"
 
 namespace lair {
 
@@ -16,8 +17,6 @@ Int ServerClock::g_getCursvTime() {
 }
 
 void ServerClock::g_setCursvTime(Int time) {
-    // Far beyond any real date, and small enough that sums and differences of times cannot overflow.
-    constexpr Int kEndOfTime = 100'000'000'000;
     time_ = std::clamp(time, -kEndOfTime, kEndOfTime);
 }
 

@@ -1,6 +1,10 @@
 #include "app/common/scheduleTime.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/scene/Stage.h"
+#include "public/number/Whole.h"
 
 namespace lair {
 namespace {
@@ -12,7 +16,8 @@ constexpr int kByOverallTime = 101;
 constexpr int kForever = 102;
 
 scene::Action ticks(Int count, double interval, Callback callback) {
-    return act::repeat(static_cast<int>(count), act::after(interval, std::move(callback)));
+    return act::repeat(static_cast<int>(std::min<Int>(count, std::numeric_limits<int>::max())),
+                       act::after(interval, std::move(callback)));
 }
 
 }  // namespace
@@ -47,7 +52,7 @@ bool scheduleTime::isScheduleForever(const scene::Node& node) {
 void scheduleTime::scheduleByOverallTime(scene::Node& node, double interval, double total, Callback callback) {
     // 0.3 / 0.1 comes out a hair below 3.
     constexpr double kSlack = 1e-9;
-    const auto count = interval > 0 ? static_cast<Int>(total / interval + kSlack) : 0;
+    const Int count = interval > 0 ? floorToInt(total / interval + kSlack) : 0;
     if (count <= 0) return stopScheduleByTime(node);
     node.runAction(ticks(count, interval, std::move(callback)), kByOverallTime);
 }

@@ -78,7 +78,7 @@ SortKey sortKey(const Subject& who, const petInfo& pet, Int order) {
         case petSortType::Lev: return {{slot, level, quality, aptitude}, pet.id};
         case petSortType::zz: return {{slot, aptitude, quality, level}, pet.id};
         case petSortType::yans: return {{slot, quality, level, aptitude}, pet.id};
-        default: return {{static_cast<double>(-pet.id)}, pet.id};
+        default: return {{-static_cast<double>(pet.id)}, pet.id};
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Int.h"
 
@@ -16,6 +17,28 @@ inline Int floorToInt(double value) {
 
 inline Int ceilToInt(double value) {
     return floorToInt(std::ceil(value));
+}
+
+// Sums, differences and products of numbers that the server sent, which may be anything. One that does not fit gives
+// the nearest that does.
+
+inline Int saturatingSum(Int a, Int b) {
+    Int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
+}
+
+/// Also the seconds from one time to another: `saturatingDifference(now, since)`.
+inline Int saturatingDifference(Int a, Int b) {
+    Int difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
+}
+
+inline Int saturatingProduct(Int a, Int b) {
+    Int product = 0;
+    if (!__builtin_mul_overflow(a, b, &product)) return product;
+    return (a < 0) == (b < 0) ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
 }
 
 }  // namespace lair

@@ -10,6 +10,8 @@ namespace lair {
 inline constexpr Int kSecondsPerMinute = 60;
 inline constexpr Int kSecondsPerHour = 60 * kSecondsPerMinute;
 inline constexpr Int kSecondsPerDay = 24 * kSecondsPerHour;
+/// Far beyond any real date, either way, and small enough that sums and differences of times cannot overflow.
+inline constexpr Int kEndOfTime = 100'000'000'000;
 
 /// A duration, made whole and positive, in days, hours, minutes and seconds.
 struct Duration {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "public/number/Whole.h"
 #include "public/text/Calendar.h"
 #include "public/text/Text.h"
 #include "public/text/TextTools.h"
@@ -110,7 +111,7 @@ std::optional<Int> g_string2time(std::string_view date) {
 
 bool g_bTimeDateInTime(std::string_view date, Int seconds, Int now) {
     const auto start = g_string2time(date);
-    return start && now >= *start && now <= *start + seconds;
+    return start && now >= *start && now <= saturatingSum(*start, seconds);
 }
 
 std::optional<Int> getWeekNum(std::string_view date) {

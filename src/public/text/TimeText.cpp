@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "public/number/Whole.h"
 #include "public/text/Calendar.h"
 #include "public/text/Concat.h"
 
@@ -44,7 +45,7 @@ std::string getStrTime(Int instant, Int now, bool withMinutes) {
         {kSecondsPerHour, kSecondsPerHour, "小时前"},         {kSecondsPerMinute, kSecondsPerMinute, "分钟前"},
     };
 
-    const Int ago = now - instant;
+    const Int ago = saturatingDifference(now, instant);
     if (withMinutes && ago >= kSecondsPerHour && ago < kSecondsPerDay) {
         return concat(ago / kSecondsPerHour, "小时", ago % kSecondsPerHour / kSecondsPerMinute, "分钟前");
     }

@@ -1,4 +1,6 @@
 // Area: frame
+#include <limits>
+
 #include "app/common/numberData.h"
 #include "app/common/spare/TextRows.h"
 #include "app/common/spare/Utilities.h"
@@ -33,6 +35,8 @@ TEST(DateTools, WriteClocksAndCountDays) {
     EXPECT_EQ(getWeekNum("2024-3-3"), 7);
     EXPECT_EQ(g_getDaytime(*g_string2time("20160202") + 5000), localMidnight(2016, 2, 2));
     EXPECT_EQ(timediff(localMidnight(2024, 2, 1), localMidnight(2023, 1, 30) + 1), (CalendarSpan{1, 0, 1, 23, 59, 59}));
+    EXPECT_TRUE(g_bTimeDateInTime("20240101", std::numeric_limits<Int>::max(), localMidnight(2024, 6, 1)))
+        << "a season without end";
 }
 
 TEST(SpareTools, KeepNamedNumbersAndWriteJson) {

@@ -1,7 +1,14 @@
 // Area: player
+#include <limits>
+
+#include "app/common/cfgMsg.h"
 #include "app/control/gNodeConTrol.h"
 #include "app/gData/tbMsg/countMsg.h"
+#include "app/gData/tbMsg/daoyuMsg.h"
 #include "app/gData/tbMsg/tianfuMsg.h"
+#include "player/Wire.h"
+#include "player/formulas/Equipment.h"
+#include "player/formulas/Islands.h"
 #include "player/formulas/Talents.h"
 #include "proto/response_daoyuInfo.h"
 #include "proto/response_dropResMsg.h"
@@ -103,6 +110,30 @@ TEST_F(RecordAnswers, ARerolledTreeStopsTheOldTalents) {
     };
     EXPECT_GT(tree(TalentAnswer::all, Talent::bagPlaces), 0);
     EXPECT_EQ(tree(TalentAnswer::rerolled, Talent::petPlaces), 0);
+}
+
+TEST_F(RecordAnswers, AbsurdNumbersAreKeptWithinReachOfTheFormulas) {
+    constexpr Int kMost = std::numeric_limits<Int>::max();
+    constexpr Int kLeast = std::numeric_limits<Int>::min();
+    const cfg::Tables& tables = *app().g_cfgMsg;
+
+    const auto pieces =
+        listOf(proto::equInfo{.id = 5, .cfgID = kSword, .yanse = kMost, .zbLev = kLeast, .QHLev = kMost});
+    arrive(response_getEquMsg{.status = 1, .nType = EquipmentAnswer::found, .tbEquInfo = pieces});
+    const lair::equInfo& piece = records().equipment.at(5);
+    EXPECT_EQ(piece.yanse, kProgress.furthest);
+    EXPECT_EQ(formulas::equipmentLevelMaterials(piece), 100 - 60 * kProgress.furthest);
+    EXPECT_GT(formulas::equipmentScore(tables, piece), 0);
+
+    const auto talents = listOf(proto::talentInfo{.id = kLeast, .cfgID = Talent::bagPlaces, .lev = kMost});
+    arrive(response_getTianfuMsg{1, TalentAnswer::all, talents});
+    EXPECT_LT(formulas::researchSeconds(tables, records().talents.at(kLeast)), 0);
+
+    const auto islands = listOf(proto::islandInfo{.id = 1, .cfgID = 1, .resMaxTimeRation = kMost, .nTime = kLeast});
+    arrive(response_daoyuInfo{.status = 1, .nType = IslandAnswer::all, .daoyuInfo = islands});
+    const lair::islandInfo& island = *app().g_daoyuMsg->getTbDaoyuMsg(1);
+    EXPECT_EQ(island.nTime, -kEndOfTime);
+    EXPECT_GT(formulas::islandCapacity(tables, island), 0);
 }
 
 TEST_F(RecordAnswers, OnlyAFinishedDailyTaskRaisesTheBubble) {

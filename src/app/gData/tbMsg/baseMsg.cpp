@@ -1,6 +1,7 @@
 #include "app/gData/tbMsg/baseMsg.h"
 
 #include "app/gData/tbMsg/RecordHooks.h"
+#include "player/Wire.h"
 #include "proto/intTable.h"
 #include "proto/intTable_Str.h"
 #include "proto/tbInteger.h"
@@ -15,7 +16,7 @@ void baseMsg::setOther(const WireMap<proto::intTable>& values) {
     if (!values) return;
     player().values.clear();
     for (const auto& [id, entry] : *values) {
-        if (entry.value) player().values[id] = *entry.value;
+        if (entry.value) player().values[id] = kAmounts.nearest(*entry.value);
     }
 }
 
@@ -25,7 +26,7 @@ void baseMsg::setOtherValue(std::optional<Int> id, std::optional<Int> value) {
         player().values.erase(*id);
         return;
     }
-    player().values[*id] = *value;
+    player().values[*id] = kAmounts.nearest(*value);
     saveToOther(*id);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Clock.h"
 #include "proto/skillSlotInfo.h"
 #include "public/define/ServerKeys.h"
+#include "public/number/Whole.h"
 #include "public/text/TimeText.h"
 
 namespace lair {
@@ -20,7 +21,7 @@ formulas::Figure roleSkillMsg::getGWLevUpNeedCoin() const {
 roleSkillMsg::GatheringTime roleSkillMsg::getXSTimeOff() const {
     const Int collected = player().value(otherDBMsgID::lastGetXSTime);
     const Int since = collected != 0 ? collected : app.clock.seconds();
-    const Int seconds = std::min(app.serverClock->g_getCursvTime() - since, getMaxXSTimeOff());
+    const Int seconds = std::min(saturatingDifference(app.serverClock->g_getCursvTime(), since), getMaxXSTimeOff());
     return {getStrTimeByS(seconds), seconds};
 }
 

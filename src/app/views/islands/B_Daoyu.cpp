@@ -21,6 +21,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "player/formulas/Islands.h"
 #include "public/define/TaskKeys.h"
+#include "public/number/Whole.h"
 #include "public/text/Concat.h"
 #include "public/text/TimeText.h"
 
@@ -102,7 +103,8 @@ Int B_Daoyu::userId() const {
 /// For how long the occupant has been gathering.
 Int B_Daoyu::mathZLTime(const islandInfo& island) const {
     if (island.nTime == 0) return 0;
-    return std::max<Int>(std::min(app.clock.seconds() - island.nTime, formulas::islandCapacity(*app.g_cfgMsg, island)),
+    return std::max<Int>(std::min(saturatingDifference(app.clock.seconds(), island.nTime),
+                                  formulas::islandCapacity(*app.g_cfgMsg, island)),
                          0);
 }
 
@@ -183,7 +185,8 @@ void B_Daoyu::showOwnStay() {
     const islandInfo* island = chosenIsland();
     if (!island || !island->houses(userId())) return;
     const bool attached = island->hasAttached(userId());
-    const Int sinceArrival = app.serverClock->g_getCursvTime() - app.player->value(otherDBMsgID::daoyuStarTime);
+    const Int sinceArrival =
+        saturatingDifference(app.serverClock->g_getCursvTime(), app.player->value(otherDBMsgID::daoyuStarTime));
     const Int seconds = attached ? std::max<Int>(sinceArrival, 0) : mathZLTime(*island);
     child("myDaoTime").setText((attached ? "依附中：" : "占领中：") + getStrTimeByS4(seconds));
     child("n182").setText(app.g_daoyuMsg->daoyuDrop(island->id, seconds));
@@ -196,7 +199,8 @@ void B_Daoyu::showMyRes() {
     const bool lost = !island->houses(userId());
     setPage("c4", lost);
     if (!lost) return;
-    const Int stay = app.player->value(otherDBMsgID::daoyuEndTime) - app.player->value(otherDBMsgID::daoyuStarTime);
+    const Int stay = saturatingDifference(app.player->value(otherDBMsgID::daoyuEndTime),
+                                          app.player->value(otherDBMsgID::daoyuStarTime));
     child("n195").setText(app.g_daoyuMsg->daoyuDrop(island->id, stay));
 }
 

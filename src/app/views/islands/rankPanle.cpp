@@ -7,6 +7,7 @@
 #include "app/views/islands/RoleLook.h"
 #include "config/GameDataMgr.h"
 #include "platform/ui/List.h"
+#include "public/number/Whole.h"
 #include "public/text/Concat.h"
 
 namespace lair {
@@ -32,7 +33,8 @@ void rankPanle::setList() {
     }
     std::ranges::sort(tbSmg_, std::greater{}, [&](Int userId) {
         const rankUserInfo& user = *ranks.getTbUserMsg(userId);
-        return std::tuple(user.maxMap[1], user.zuanshilev, user.jinhuaLev, user.maxMapIDTime, -userId);
+        return std::tuple(user.maxMap[1], user.zuanshilev, user.jinhuaLev, user.maxMapIDTime,
+                          saturatingDifference(0, userId));
     });
 
     const auto own = std::ranges::find(tbSmg_, app.g_GameDataMgr->userid.value_or(0));

@@ -12,6 +12,7 @@
 #include "platform/ui/List.h"
 #include "public/define/MailContents.h"
 #include "public/define/RequestCodes.h"
+#include "public/number/Whole.h"
 #include "public/text/Concat.h"
 #include "public/text/TimeText.h"
 
@@ -56,8 +57,9 @@ void b_mail::reloadWnd() {
 void b_mail::initMailListWnd() {
     mailTbMsg_.clear();
     for (const auto& [id, mail] : app.g_mailMsg->getTbMailMsg()) mailTbMsg_.push_back(id);
-    std::ranges::sort(mailTbMsg_, {},
-                      [this](Int id) { return std::pair(app.g_mailMsg->getTbMailMsg(id)->status, -id); });
+    std::ranges::sort(mailTbMsg_, {}, [this](Int id) {
+        return std::pair(app.g_mailMsg->getTbMailMsg(id)->status, saturatingDifference(0, id));
+    });
 }
 
 void b_mail::touchMailList(Int position) {

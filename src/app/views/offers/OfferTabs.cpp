@@ -13,6 +13,7 @@
 #include "cfg/drop_index_D.h"
 #include "platform/ui/List.h"
 #include "public/define/ServerKeys.h"
+#include "public/number/Whole.h"
 #include "public/text/Concat.h"
 #include "public/text/TimeText.h"
 
@@ -91,8 +92,8 @@ void ComponentCZhi_xsmf::showCooldown(ui::Widget& row, const cfg::chongzhi_D& of
     ui::Widget& clock = row.child("nTimeText");
     scheduleTime::stopScheduleForever(clock);
     const Int claimedAt = formulas::lastFreeClaim(*app.player, offer);
-    const bool waiting =
-        formulas::hasCooldown(*app.player, offer) && app.serverClock->g_getCursvTime() - claimedAt <= offer.coolTime;
+    const bool waiting = formulas::hasCooldown(*app.player, offer) &&
+                         saturatingDifference(app.serverClock->g_getCursvTime(), claimedAt) <= offer.coolTime;
     row.setPage("c3", waiting);
     if (!waiting) return;
 

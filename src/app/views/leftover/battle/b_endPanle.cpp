@@ -7,6 +7,7 @@
 #include "cfg/batReward_D.h"
 #include "cfg/role_D.h"
 #include "public/define/ServerKeys.h"
+#include "public/number/Whole.h"
 #include "public/text/TimeText.h"
 
 namespace lair::leftover {
@@ -130,7 +131,7 @@ void b_endPanle::initBatMsg() {
     for (const auto& [line, counter] : kBattleCounters) child("batText", line).setVar("value", counted(counter));
     child("batText10").setVar("max", counted("qiantaoNum"));
     const auto battle = env.g_batIngMsg->getMapBatInfo();
-    const Int seconds = battle ? app.serverClock->g_getCursvTime() - battle->startTime : 0;
+    const Int seconds = battle ? saturatingDifference(app.serverClock->g_getCursvTime(), battle->startTime) : 0;
     child("batText12").setVar("value", getStrTimeByS(static_cast<double>(seconds), 2));
 
     for (const Int number : {1, 2}) {

@@ -13,6 +13,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "public/define/ServerKeys.h"
 #include "public/define/TaskKeys.h"
+#include "public/number/Whole.h"
 #include "public/text/Calendar.h"
 #include "public/text/TimeText.h"
 
@@ -90,7 +91,7 @@ double ComponentShaoDang::length(const Treasure& site) const {
 
 double ComponentShaoDang::secondsLeft() const {
     const Treasure site = treasure();
-    return std::max(length(site) - static_cast<double>(now() - site.nStarTime), 0.0);
+    return std::max(length(site) - static_cast<double>(saturatingDifference(now(), site.nStarTime)), 0.0);
 }
 
 Int ComponentShaoDang::now() const {
@@ -292,7 +293,8 @@ void ComponentShaoDang::playVideo(Int kind) {
 
 void ComponentShaoDang::showEventVideo() const {
     ui::Widget& label = child("asdtime");
-    const Int wait = kVideoCooldown - (now() - storedValue(app, otherDBMsgID::adsHDTime));
+    const Int wait =
+        saturatingDifference(kVideoCooldown, saturatingDifference(now(), storedValue(app, otherDBMsgID::adsHDTime)));
     setPage("c4", !env.screens->hdStatu() ? VideoPage::none : wait > 0 ? VideoPage::coolingDown : VideoPage::event);
     if (wait > 0) return label.setText("冷却：" + getStrTimeByS(static_cast<double>(wait)));
     label.setText(concat("播放视频广告(", storedValue(app, otherDBMsgID::adsHDNum), ")"));

@@ -6,6 +6,7 @@
 #include "platform/anim/Armature.h"
 #include "platform/ui/ProgressBar.h"
 #include "public/define/ServerKeys.h"
+#include "public/number/Whole.h"
 #include "public/text/TimeText.h"
 
 namespace lair::leftover {
@@ -90,7 +91,8 @@ void b_JLDrop::openWnd(Int seconds, const BigNum& coins, Gains gains) {
     showAnew(elfLook("b_JLDrop", 100.0F / 255));
     child("nTime").setText(getStrTimeByS(static_cast<double>(seconds)) + "(离线)");
     child("jinbi").setText(numberData::numberToUnit(coins));
-    std::ranges::sort(gains, {}, [](const Gain& gain) { return std::pair(gain.id, -gain.addNumber); });
+    std::ranges::sort(gains, {},
+                      [](const Gain& gain) { return std::pair(gain.id, saturatingDifference(0, gain.addNumber)); });
     showRows(child("list"), gains, [this](const Gain& gain, ui::Widget& row) {
         row.setData(gain.id);
         setGoodsItem(app, gain.id, row, gain.addNumber);

@@ -8,6 +8,7 @@
 #include "cfg/roleTianfu_D.h"
 #include "cfg/role_D.h"
 #include "public/define/TaskKeys.h"
+#include "public/number/Whole.h"
 #include "public/text/Text.h"
 
 namespace lair::leftover {
@@ -120,7 +121,7 @@ void heroDecPanle::equipSkill(Int skill) const {
 
 Int heroDecPanle::mathMAxAttPiont() const {
     const double extra = env.g_xinglianMsg->getxinglianSkillValueOfType(kExtraPointsBenefit);
-    return (env.g_heroMsg->getPlayerLev() - 1) * 2 + static_cast<Int>(extra);
+    return (env.g_heroMsg->getPlayerLev() - 1) * 2 + floorToInt(extra);
 }
 
 void heroDecPanle::setTianfuFreeNum() {

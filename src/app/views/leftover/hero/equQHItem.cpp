@@ -6,6 +6,7 @@
 #include "cfg/zz_game_D.h"
 #include "public/define/CfgIds.h"
 #include "public/define/ServerKeys.h"
+#include "public/number/Whole.h"
 #include "public/text/Text.h"
 
 namespace lair::leftover {
@@ -58,7 +59,7 @@ Int equQHItem::getMAXEquQH() const {
 
 Int equQHItem::mathQianghuaCost(Int level) const {
     const double factor = toNumber(config<cfg::zz_game_D>(kIronFactorSetting).value).value_or(0);
-    return static_cast<Int>(std::ceil(static_cast<double>(level + 1) * factor));
+    return ceilToInt((static_cast<double>(level) + 1) * factor);
 }
 
 void equQHItem::qhResult(Int result) const {

@@ -5,6 +5,7 @@
 #include "app/control/baseConTrol.h"
 #include "cfg/roleLev_D.h"
 #include "public/define/ServerKeys.h"
+#include "public/number/Whole.h"
 
 namespace lair::leftover {
 namespace {
@@ -19,7 +20,7 @@ Int heroConTrol::mathheroLevUpCoin(Int hero, Number level) const {
     const double share = 1 - env.heroRules->isOpenTianfu(kThriftTalent) / 100 -
                          env.g_jinglingConTrol->isOpenSkill() / 100 -
                          env.g_junxuMsg->isOpenJunxuSkill2(kThriftRequisitionSkill);
-    return static_cast<Int>(std::floor(static_cast<double>(row.getExp) * share));
+    return floorToInt(static_cast<double>(row.getExp) * share);
 }
 
 bool heroConTrol::heroLevUp(Int hero, bool silent) const {

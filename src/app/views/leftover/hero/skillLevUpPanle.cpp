@@ -4,6 +4,7 @@
 #include "cfg/skillLev_D.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/ProgressBar.h"
+#include "public/number/Whole.h"
 
 namespace lair::leftover {
 namespace {
@@ -148,8 +149,9 @@ void skillLevUpPanle::reloadBagList() {
     SkillBag_ = env.g_skillBagMsg->getskillBagMsg();
     std::erase_if(SkillBag_,
                   [this](const SkillRecord& item) { return !showYanse_.contains(item.yanse > 10 ? 1 : item.yanse); });
-    std::ranges::sort(SkillBag_, {},
-                      [](const SkillRecord& item) { return std::tuple(-item.yanse, item.cfgID, item.id); });
+    std::ranges::sort(SkillBag_, {}, [](const SkillRecord& item) {
+        return std::tuple(saturatingDifference(0, item.yanse), item.cfgID, item.id);
+    });
 
     const Int capacity = env.g_goodsMsg->mathMaxSkillBagNum();
     auto& list = child<ui::List>("bagList");
