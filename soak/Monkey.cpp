@@ -8,6 +8,7 @@
 
 #include "app/common/WndMgr.h"
 #include "app/common/panleMgr.h"
+#include "app/gData/tbMsg/Store.h"
 #include "app/init/Client.h"
 #include "devserver/core/Call.h"
 #include "platform/core/Clock.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr std::array<std::string_view, 3> kPlatforms{"desktop", "android", "ios"};
 constexpr std::array<std::string_view, 10> kTyped{"",      "1",    "-1",         "12003117",  "99999999999999999999",
                                                   "1e308", "魔王", "😈·[color=#", "%s{value}", " \xff\xfe"};
+constexpr std::string_view kConfirmOfflineGains = "queding_panle.dialog.Button";
 constexpr Int kActionsBetweenWaysHome = 400;
 constexpr Int kTriesToGetHome = 400;
 constexpr std::size_t kTrailLength = 40;
@@ -237,9 +239,11 @@ void Monkey::logInAndCompare() {
     note("log in");
     player_.logInAgain();
     player_.wait(0.2);
+    // The server has stored the coins earned while away; the client takes them once they are acknowledged.
+    if (player_.canPress(kConfirmOfflineGains)) player_.press(kConfirmOfflineGains);
     checkForErrors();
     lookAround();
-    const auto different = differences(*rig_.app().player, backend_.server->accounts().at(userId_).player);
+    const auto different = differences(ownSide(rig_.app()), backend_.server->accounts().at(userId_).player);
     if (!different.empty()) {
         throw std::runtime_error(fmt::format("client and server differ in: {}", fmt::join(different, ", ")));
     }

@@ -7,6 +7,8 @@
 #include "app/views/guide/ControlPath.h"
 #include "app/views/guide/newGuideWnd.h"
 #include "devserver/core/Call.h"
+#include "platform/host/SimulatedHost.h"
+#include "public/define/ServerKeys.h"
 #include "support/GuideSteps.h"
 #include "support/Journey.h"
 
@@ -62,6 +64,32 @@ TEST_F(GuideJourney, TeachesTheGameOnce) {
     EXPECT_EQ(records.level(), 2);
     EXPECT_GT(records.battleSlot(1), 0);
     EXPECT_TRUE(std::ranges::any_of(records.tbZbID, [](Int id) { return id > 0; }));
+}
+
+TEST_F(GuideJourney, EveryRoadLeadsTheFirstTimerIntoTheStory) {
+    const struct {
+        const char* platform;
+        const char* channel;
+        const char* button;
+    } roads[] = {{"desktop", "Taptap", "buttonyk"},
+                 {"android", "Taptap", "buttonyk"},
+                 {"android", "sorvel", "buttonyk"},
+                 {"android", "oppo", "buttonQQ"}};
+    rig.settings.developerAccountId = kFirstTimerOpenid;
+    rig.host().device.id = rig.host().device.accountId = kFirstTimerOpenid;
+    for (const auto& [platform, channel, button] : roads) {
+        SCOPED_TRACE(fmt::format("{} {} {}", platform, channel, button));
+        rig.settings.platform = platform;
+        rig.settings.channel = channel;
+        rig.start();
+        player.waitForLoginScreen();
+        player.wait(1.1);
+        player.press(button);
+        player.waitUntil([&] { return player.inGame(); });
+        player.wait(1);
+        EXPECT_TRUE(app().g_A_story->shown());
+        EXPECT_FALSE(app().player->value(otherDBMsgID::leaveGameTime)) << "Not a new account";
+    }
 }
 
 TEST_F(GuideJourney, TheStoryIsSilentAndTakesATypedName) {

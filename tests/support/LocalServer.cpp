@@ -12,8 +12,9 @@
 namespace lair::test {
 namespace {
 
+/// A phone's login adds a mark of its road to the end of the id, so the first-timer may come with one.
 void spareTheGuide(devserver::Call& call, const devserver::Seeding&) {
-    if (call.account.openid != kFirstTimerOpenid) devserver::skipGuide(call);
+    if (!call.account.openid.starts_with(kFirstTimerOpenid)) devserver::skipGuide(call);
 }
 
 devserver::Features sparingTheGuide(devserver::Features features) {

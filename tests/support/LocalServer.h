@@ -11,7 +11,7 @@
 
 namespace lair::test {
 
-/// The one new account for which a `LocalServer` does not skip the guide.
+/// The new account for which a `LocalServer` does not skip the guide, on whatever road it logs in.
 inline constexpr const char* kFirstTimerOpenid = "first-timer";
 
 /// A development server in this process, with its accounts in memory and the same random draws on every run.
