@@ -2,10 +2,12 @@
 
 #include <numbers>
 
+#include "platform/audio/MixerPlayer.h"
+
 namespace lair::sounds {
 namespace {
 
-constexpr int kRate = 22050;
+constexpr int kRate = audio::MixerPlayer::kSampleRate;
 constexpr double kTurn = 2 * std::numbers::pi;
 constexpr double kVibratoHertz = 5.2;
 
@@ -22,6 +24,28 @@ double gate(double time, double seconds, double attack) {
     const double rise = time / attack, fall = (seconds - time) / (seconds / 5);
     return (rise < 1 ? rise : 1) * (fall < 1 ? fall : 1);
 }
+
+/// Lets through what lies below a frequency and takes away what lies above it, twelve decibels an octave.
+class Lowpass {
+public:
+    explicit Lowpass(double hertz) {
+        const double k = std::tan(std::numbers::pi * hertz / kRate), scale = 1 / (1 + std::numbers::sqrt2 * k + k * k);
+        ahead_ = k * k * scale;
+        back1_ = 2 * (k * k - 1) * scale;
+        back2_ = (1 - std::numbers::sqrt2 * k + k * k) * scale;
+    }
+
+    double operator()(double in) {
+        const double out = ahead_ * (in + 2 * in1_ + in2_) - back1_ * out1_ - back2_ * out2_;
+        in2_ = std::exchange(in1_, in);
+        out2_ = std::exchange(out1_, out);
+        return out;
+    }
+
+private:
+    double ahead_, back1_, back2_;
+    double in1_ = 0, in2_ = 0, out1_ = 0, out2_ = 0;
+};
 
 void appendLittleEndian(std::string& bytes, std::size_t value, int width) {
     for (int i = 0; i < width; ++i) bytes += static_cast<char>(value >> (8 * i));
@@ -61,6 +85,9 @@ Tape& Tape::arpeggio(const Timbre& timbre, double start, double step, double sec
 
 Tape& Tape::hiss(Noise noise) {
     constexpr double kDamping = 0.8;
+    // Hiss reaching up to the top of hearing sounds harsh on a small speaker, so it stops a little above the notes.
+    constexpr double kBrightestHertz = 10000;
+    Lowpass dull(kBrightestHertz), duller(kBrightestHertz);
     const std::size_t count = samplesIn(noise.seconds);
     double* const out = reserve(noise.start, count);
     double low = 0, band = 0;
@@ -68,7 +95,7 @@ Tape& Tape::hiss(Noise noise) {
         const double progress = static_cast<double>(i) / static_cast<double>(count);
         const double centre = noise.fromHertz * std::pow(noise.toHertz / noise.fromHertz, progress);
         const double coupling = std::min(kTurn * centre / kRate, 1.2);
-        const double white = 2.0 * static_cast<double>(random_()) / std::minstd_rand::max() - 1;
+        const double white = duller(dull(2.0 * static_cast<double>(random_()) / std::minstd_rand::max() - 1));
         low += coupling * band;
         band += coupling * (white - low - kDamping * band);
         // A low band lets less of the noise through; dividing by its width keeps the level meaning the same.
@@ -81,19 +108,22 @@ Tape& Tape::hiss(Noise noise) {
 Tape& Tape::reverberate(double wetness) {
     constexpr double kTailSeconds = 0.7;
     constexpr double kFeedback = 0.66;
+    constexpr double kMuffleHertz = 3200;
     constexpr std::array kWallSeconds{0.0371, 0.0437, 0.0539, 0.0617};
+    const double muffling = 1 - std::exp(-kTurn * kMuffleHertz / kRate);
     samples_.resize(samples_.size() + samplesIn(kTailSeconds));
-    const std::vector<double> dry = samples_;
+    std::vector<double> wet(samples_.size());
     for (const double wall : kWallSeconds) {
         std::vector<double> echo(samplesIn(wall));
         double muffled = 0;
-        for (std::size_t i = 0; i < dry.size(); ++i) {
+        for (std::size_t i = 0; i < samples_.size(); ++i) {
             double& returning = echo[i % echo.size()];
-            muffled += 0.6 * (returning - muffled);
-            samples_[i] += muffled * wetness / kWallSeconds.size();
-            returning = dry[i] + muffled * kFeedback;
+            muffled += muffling * (returning - muffled);
+            wet[i] += muffled;
+            returning = samples_[i] + muffled * kFeedback;
         }
     }
+    for (std::size_t i = 0; i < wet.size(); ++i) samples_[i] += wet[i] * wetness / kWallSeconds.size();
     return *this;
 }
 

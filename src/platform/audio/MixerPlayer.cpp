@@ -8,7 +8,6 @@
 namespace lair::audio {
 namespace {
 
-constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 24;
 constexpr int kForever = -1;
@@ -26,7 +25,7 @@ int mixerVolume(float volume) {
 class Device {
 public:
     Device() : started_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        open_ = started_ && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+        open_ = started_ && Mix_OpenAudio(MixerPlayer::kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
         if (open_) Mix_AllocateChannels(kChannels);
     }
     Device(const Device&) = delete;

@@ -13,6 +13,10 @@ namespace lair::audio {
 /// Plays through the sound device, and stays silent when there is none or a file is missing.
 class MixerPlayer final : public Player {
 public:
+    /// The rate the device is opened at. Sounds recorded at it play as they are, with no conversion
+    /// to leave mirror images of their high notes.
+    static constexpr int kSampleRate = 44100;
+
     explicit MixerPlayer(const storage::Files& files);
     ~MixerPlayer() override;
 
