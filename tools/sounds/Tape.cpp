@@ -110,6 +110,9 @@ Tape& Tape::reverberate(double wetness) {
     constexpr double kFeedback = 0.66;
     constexpr double kMuffleHertz = 3200;
     constexpr std::array kWallSeconds{0.0371, 0.0437, 0.0539, 0.0617};
+    // Four walls alone give a few dozen echoes a second, heard as a flutter; these smear each echo into many.
+    constexpr std::array kDiffuserSeconds{0.0126, 0.0077, 0.0031};
+    constexpr double kDiffusion = 0.6;
     const double muffling = 1 - std::exp(-kTurn * kMuffleHertz / kRate);
     samples_.resize(samples_.size() + samplesIn(kTailSeconds));
     std::vector<double> wet(samples_.size());
@@ -121,6 +124,15 @@ Tape& Tape::reverberate(double wetness) {
             muffled += muffling * (returning - muffled);
             wet[i] += muffled;
             returning = samples_[i] + muffled * kFeedback;
+        }
+    }
+    for (const double diffuser : kDiffuserSeconds) {
+        std::vector<double> held(samplesIn(diffuser));
+        for (std::size_t i = 0; i < wet.size(); ++i) {
+            double& delayed = held[i % held.size()];
+            const double entering = wet[i] + kDiffusion * delayed;
+            wet[i] = delayed - kDiffusion * entering;
+            delayed = entering;
         }
     }
     for (std::size_t i = 0; i < wet.size(); ++i) samples_[i] += wet[i] * wetness / kWallSeconds.size();
