@@ -9,7 +9,7 @@ void addInterfaceSounds(std::vector<Sound>& sounds) {
         {
             {"click.wav", 0.3, Tape().play(kHarp, {0, 0.07, 81, 1, -5}).hiss({0, 0.015, 3000, 2000, 0.4})},
             {"notice.wav", 0.35, Tape().arpeggio(kBell, 0, 0.1, 0.4, {79, 84})},
-            {"gain.wav", 0.35, Tape().arpeggio(kBell, 0, 0.06, 0.35, {83, 88})},
+            {"gain.wav", 0.28, Tape().arpeggio(kBell, 0, 0.06, 0.35, {83, 88})},
             {"success.wav", 0.45, Tape().arpeggio(kBell, 0, 0.065, 0.55, {72, 76, 79, 84}).reverberate(0.6)},
             {"coins.wav", 0.4, Tape().arpeggio(kMetal, 0, 0.055, 0.2, {93, 98, 95, 100, 96})},
             {"prize.wav", 0.5, Tape().arpeggio(kBell, 0, 0.07, 0.7, {76, 79, 84, 88, 91, 96}).reverberate(0.8)},
