@@ -33,6 +33,7 @@ Desktop::Desktop(const CommandLine& commandLine, Log::Sink console)
       store_(commandLine.dataDirectory / "store.db"),
       rulesRandom_(std::random_device()()),
       cosmeticRandom_(std::random_device()()),
+      window_("Lair", resources_, commandLine.dataDirectory / "rasters"),
       host_(stage_, describeDevice(commandLine, clock_)),
       client_({clock_, errors_, rulesRandom_, cosmeticRandom_, stage_, packages_, animations_, audio_, files_, store_,
                http_, sockets_, host_},

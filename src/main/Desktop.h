@@ -41,7 +41,7 @@ private:
     Random rulesRandom_;
     Random cosmeticRandom_;
     render::ResourceLibrary resources_{files_};
-    render::Window window_{"Lair", resources_};
+    render::Window window_;
     audio::MixerPlayer audio_{files_};
     anim::Library animations_{files_, resources_};
     ui::Packages packages_{files_, resources_, animations_, errors_};

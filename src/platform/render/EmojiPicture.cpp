@@ -38,6 +38,10 @@ public:
         return result;
     }
 
+    std::string identity() const override {
+        return "emoji " + fonts_->emojiIdentity() + "\n" + look_.emoji + "\n" + look_.tint + "\n" + look_.badge;
+    }
+
 private:
     void addBadge(Bitmap& figure) const {
         const auto side = static_cast<int>(static_cast<float>(std::min(figure.width, figure.height)) * kBadgeShare);

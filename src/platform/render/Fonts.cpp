@@ -1,6 +1,9 @@
 #include "platform/render/Fonts.h"
 
 #include <SDL_ttf.h>
+#include <fmt/format.h>
+
+#include <filesystem>
 
 #include "platform/render/Sdl.h"
 
@@ -119,6 +122,18 @@ GlyphImage Fonts::glyph(char32_t character, bool bold, float pixelSize) {
 
 Bitmap Fonts::emoji(const std::string& text) {
     return withStraightAlpha(toBitmap(TTF_RenderUTF8_Blended(emojiFace().font(), text.c_str(), kWhite)));
+}
+
+const std::string& Fonts::emojiIdentity() {
+    if (emojiIdentity_.empty()) {
+        std::error_code error;
+        const auto bytes = std::filesystem::file_size(kEmojiFile, error);
+        const auto changed = std::filesystem::last_write_time(kEmojiFile, error).time_since_epoch().count();
+        const SDL_version* const engine = TTF_Linked_Version();
+        emojiIdentity_ =
+            fmt::format("{} {} {} {}.{}.{}", kEmojiFile, bytes, changed, engine->major, engine->minor, engine->patch);
+    }
+    return emojiIdentity_;
 }
 
 Fonts::Face& Fonts::textFace(bool bold) {

@@ -33,6 +33,8 @@ public:
     GlyphImage glyph(char32_t character, bool bold, float pixelSize);
     /// One emoji, which may be a joined sequence, in the one size that the font has.
     Bitmap emoji(const std::string& text);
+    /// Which emoji font, in which version, and the engine that draws it: what changes when `emoji` may.
+    const std::string& emojiIdentity();
 
 private:
     class Face;
@@ -44,6 +46,7 @@ private:
     std::array<std::unique_ptr<Face>, 2> textFaces_;
     std::unique_ptr<Face> emojiFace_;
     std::array<std::unordered_map<char32_t, float>, 2> advances_;
+    std::string emojiIdentity_;
 };
 
 }  // namespace lair::render

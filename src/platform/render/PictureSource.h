@@ -31,6 +31,9 @@ public:
     Size size() const final { return size_; }
     const Borders& borders() const { return borders_; }
     virtual Bitmap rasterise(int width, int height) const = 0;
+    /// All that decides its pixels, so that a raster kept on disk by it can serve a later run. Empty for a picture
+    /// that is quicker to rasterise than to read.
+    virtual std::string identity() const { return {}; }
 
 private:
     Size size_;

@@ -85,8 +85,8 @@ struct SdlCanvas::Placement {
     bool oneToOne() const { return upright && scale == density; }
 };
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Fonts& fonts)
-    : renderer_(renderer), software_(isSoftware(renderer)), pictures_(renderer), glyphs_(renderer, fonts) {
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Fonts& fonts, RasterStore* store)
+    : renderer_(renderer), software_(isSoftware(renderer)), pictures_(renderer, store), glyphs_(renderer, fonts) {
     fitToSurface();
 }
 

@@ -28,6 +28,12 @@ public:
         return bitmap.resampled(width, height);
     }
 
+    std::string identity() const override {
+        const SDL_version* const rasteriser = IMG_Linked_Version();
+        return fmt::format("drawing {}.{}.{}\n{}\n{}", rasteriser->major, rasteriser->minor, rasteriser->patch,
+                           rootAttributes_, body_);
+    }
+
 private:
     std::string rootAttributes_;
     std::string body_;

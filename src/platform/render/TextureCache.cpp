@@ -47,8 +47,17 @@ void TextureCache::clear() {
     bytes_ = 0;
 }
 
-Raster TextureCache::rasterise(const Key& key) const {
+Bitmap TextureCache::pixels(const Key& key) const {
+    const std::string identity = store_ ? key.picture->identity() : std::string();
+    if (identity.empty()) return key.picture->rasterise(key.width, key.height);
+    if (auto kept = store_->load(identity, key.width, key.height)) return std::move(*kept);
     Bitmap bitmap = key.picture->rasterise(key.width, key.height);
+    if (bitmap.width == key.width && bitmap.height == key.height) store_->save(identity, bitmap);
+    return bitmap;
+}
+
+Raster TextureCache::rasterise(const Key& key) const {
+    Bitmap bitmap = pixels(key);
     if (key.look.grey) std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), greyed);
     auto texture = createTexture(renderer_, key.width, key.height);
     if (!key.look.filtered) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "platform/render/PictureSource.h"
+#include "platform/render/RasterStore.h"
 #include "platform/render/Sdl.h"
 
 namespace lair::render {
@@ -24,7 +25,8 @@ struct RasterLook {
 /// Keeps the rasters drawn lately, within a budget of memory.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    /// Reads from the store, when given, what it keeps, and keeps there what it rasterises anew.
+    explicit TextureCache(SDL_Renderer* renderer, RasterStore* store = nullptr) : renderer_(renderer), store_(store) {}
 
     /// Good until the frame ends.
     const Raster& raster(const PictureSource& picture, int width, int height, RasterLook look = {});
@@ -54,8 +56,10 @@ private:
     };
 
     Raster rasterise(const Key& key) const;
+    Bitmap pixels(const Key& key) const;
 
     SDL_Renderer* renderer_;
+    RasterStore* store_;
     std::unordered_map<Key, Entry, Hash> entries_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;

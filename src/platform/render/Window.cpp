@@ -85,10 +85,11 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
 }  // namespace
 
 struct Window::State {
-    State(const std::string& title, Fonts& fonts)
-        : window(openWindow(title)),
+    State(const std::string& title, Fonts& fonts, const std::optional<std::filesystem::path>& rasterFolder)
+        : store(rasterFolder ? std::make_unique<RasterStore>(*rasterFolder) : nullptr),
+          window(openWindow(title)),
           renderer(own(createRenderer(window.get()), "a renderer")),
-          canvas(renderer.get(), fonts) {}
+          canvas(renderer.get(), fonts, store.get()) {}
 
     void handle(const SDL_Event& event, scene::Stage& stage) {
         switch (event.type) {
@@ -127,6 +128,7 @@ struct Window::State {
         ++framesDrawn;
     }
 
+    std::unique_ptr<RasterStore> store;
     Video video;
     Owned<SDL_Window> window;
     Owned<SDL_Renderer> renderer;
@@ -136,8 +138,9 @@ struct Window::State {
     bool quitting = false;
 };
 
-Window::Window(const std::string& title, ResourceLibrary& resources)
-    : state_(std::make_unique<State>(title, resources.fonts())) {}
+Window::Window(const std::string& title, ResourceLibrary& resources,
+               const std::optional<std::filesystem::path>& rasterFolder)
+    : state_(std::make_unique<State>(title, resources.fonts(), rasterFolder)) {}
 
 Window::~Window() = default;
 

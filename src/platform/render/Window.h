@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/Lifetime.h"
@@ -21,8 +23,10 @@ class ResourceLibrary;
 /// draws only when the picture has changed and can be seen, and sleeps between frames.
 class Window {
 public:
-    /// Opens at a size that fits the display. Throws `std::runtime_error` when there is no display.
-    Window(const std::string& title, ResourceLibrary& resources);
+    /// Opens at a size that fits the display. Throws `std::runtime_error` when there is no display. Rasters of large
+    /// pictures are kept in the folder, when given, for the next run.
+    Window(const std::string& title, ResourceLibrary& resources,
+           const std::optional<std::filesystem::path>& rasterFolder = std::nullopt);
     ~Window();
 
     /// Runs frames until the window is closed or `quit` is called. A frame hands pointer and keyboard to `input`,

@@ -1,0 +1,79 @@
+// Area: platform
+#include <gmock/gmock.h>
+
+#include "platform/render/RasterStore.h"
+#include "platform/storage/TemporaryDirectory.h"
+
+namespace lair::render {
+namespace {
+
+namespace fs = std::filesystem;
+
+Bitmap striped(int width, int height) {
+    Bitmap bitmap(width, height);
+    for (std::size_t n = 0; n < bitmap.pixels.size(); ++n) {
+        bitmap.pixels[n] = {static_cast<std::uint8_t>(n), 0x20, static_cast<std::uint8_t>(n * 7), 0x80};
+    }
+    return bitmap;
+}
+
+std::vector<fs::path> keptFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
+    return files;
+}
+
+TEST(RasterStore, GivesBackOnlyWhatWasKeptUnderTheSameIdentityAndSize) {
+    const storage::TemporaryDirectory folder;
+    RasterStore store(folder / "rasters");
+    EXPECT_EQ(store.load("drawing", 3, 2), std::nullopt) << "nothing kept yet";
+    store.save("drawing", striped(3, 2));
+
+    const auto kept = RasterStore(folder / "rasters").load("drawing", 3, 2);
+    ASSERT_TRUE(kept) << "a later run finds it";
+    EXPECT_EQ(kept->width, 3);
+    EXPECT_EQ(kept->pixels, striped(3, 2).pixels);
+    EXPECT_EQ(store.load("drawing ", 3, 2), std::nullopt);
+    EXPECT_EQ(store.load("drawing", 2, 3), std::nullopt);
+    EXPECT_EQ(store.load("drawing", 0, 0), std::nullopt);
+}
+
+TEST(RasterStore, PassesOverADamagedFile) {
+    const storage::TemporaryDirectory folder;
+    RasterStore store(folder.path());
+    store.save("drawing", striped(4, 4));
+    const fs::path file = keptFiles(folder.path()).at(0);
+    for (const std::uintmax_t length : {fs::file_size(file) - 1, std::uintmax_t{5}, std::uintmax_t{0}}) {
+        fs::resize_file(file, length);
+        EXPECT_EQ(store.load("drawing", 4, 4), std::nullopt) << length << " bytes";
+    }
+    store.save("drawing", striped(4, 4));
+    EXPECT_TRUE(store.load("drawing", 4, 4)) << "saved again over it";
+}
+
+TEST(RasterStore, DropsTheLeastLatelyUsedBeyondItsBudget) {
+    const storage::TemporaryDirectory folder;
+    // Room for three rasters of 8 by 8 and their headers, but not for four.
+    RasterStore store(folder.path(), 3 * (8 * 8 * 4 + 16) + 8);
+    std::vector<fs::path> aged;
+    const auto savedHoursAgo = [&](const char* identity, int hours) {
+        store.save(identity, striped(8, 8));
+        for (const fs::path& file : keptFiles(folder.path())) {
+            if (std::ranges::count(aged, file) > 0) continue;
+            fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(hours));
+            aged.push_back(file);
+        }
+    };
+    savedHoursAgo("first", 3);
+    savedHoursAgo("second", 2);
+    savedHoursAgo("third", 1);
+    ASSERT_TRUE(store.load("first", 8, 8)) << "used just now, so the newest";
+    store.save("fourth", striped(8, 8));
+
+    EXPECT_TRUE(store.load("first", 8, 8));
+    EXPECT_TRUE(store.load("fourth", 8, 8));
+    EXPECT_EQ(keptFiles(folder.path()).size(), 2U) << "trimmed well below the budget";
+}
+
+}  // namespace
+}  // namespace lair::render
