@@ -2,7 +2,11 @@
 // to start, and what it takes to do nothing.
 
 #include <SDL.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -28,37 +32,67 @@ constexpr double kStretchSeconds = 1;
 /// Long enough for the toasts of the login to fade.
 constexpr double kSettlingSeconds = 5;
 
-using Output = std::unique_ptr<FILE, int (*)(FILE*)>;
+/// One of the programs that were built with this one, in a process of its own that ends when this one does, however
+/// this one ends.
+class Program {
+public:
+    Program(std::string_view name, const std::vector<std::string>& arguments) {
+        const std::string path = (storage::buildDirectory() / "bin" / name).string();
+        std::vector<char*> argv{const_cast<char*>(path.c_str())};
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
 
-/// Starts one of the programs that were built with this one. The first line of the output is its process id.
-Output launch(std::string_view program, std::string_view arguments = {}) {
-    const auto path = storage::buildDirectory() / "bin" / program;
-    return {popen(fmt::format("echo $$; exec '{}' {}", path.string(), arguments).c_str(), "r"), pclose};
-}
+        std::array<int, 2> pipe{};
+        if (::pipe(pipe.data()) != 0) throw std::runtime_error("no pipe to a program");
+        const pid_t parent = getpid();
+        id_ = fork();
+        if (id_ < 0) throw std::runtime_error("cannot start a program");
+        if (id_ == 0) {
+            if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent) _exit(1);
+            dup2(pipe[1], STDOUT_FILENO);
+            close(pipe[0]);
+            close(pipe[1]);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(pipe[1]);
+        output_ = fdopen(pipe[0], "r");
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    /// Waits for the program to end.
+    ~Program() {
+        std::fclose(output_);
+        waitpid(id_, nullptr, 0);
+    }
 
-std::string nextLine(const Output& output) {
-    char line[512];
-    if (!std::fgets(line, sizeof line, output.get())) throw std::runtime_error("a program ended too soon");
-    return line;
-}
+    std::string nextLine() {
+        char line[512];
+        if (!std::fgets(line, sizeof line, output_)) throw std::runtime_error("a program ended too soon");
+        return line;
+    }
+    void stop() { kill(id_, SIGTERM); }
 
-double figureFrom(const Output& output) {
-    nextLine(output);
-    return std::stod(nextLine(output));
+private:
+    pid_t id_;
+    FILE* output_;
+};
+
+double figureFrom(std::string_view program, const std::vector<std::string>& arguments = {}) {
+    return std::stod(Program(program, arguments).nextLine());
 }
 
 /// The development server, for as long as this lives.
 class ServerProcess {
 public:
-    ServerProcess() { nextLine(output_); }
-    ~ServerProcess() { kill(id_, SIGTERM); }
+    ServerProcess() { program_.nextLine(); }
+    ~ServerProcess() { program_.stop(); }
 
     const std::string host = test::ownLoopbackAddress();
 
 private:
     storage::TemporaryDirectory folder_;
-    Output output_ = launch("lair-devserver", fmt::format("--host {} --data-dir '{}'", host, folder_.path().string()));
-    pid_t id_ = std::stoi(nextLine(output_));
+    Program program_{"lair-devserver", {"--host", host, "--data-dir", folder_.path().string()}};
 };
 
 double processorSecondsSoFar() {
@@ -136,10 +170,10 @@ private:
 
 void measureStart(const std::string& host, const std::filesystem::path& dataDirectory) {
     Comparison best{INFINITY, INFINITY};
-    const std::string arguments = fmt::format("{} '{}'", host, dataDirectory.string());
+    const std::vector<std::string> arguments{host, dataDirectory.string()};
     for (int start = 0; start < kStarts; ++start) {
-        best.ours = std::min(best.ours, figureFrom(launch("bench/DesktopBench", arguments)));
-        best.yardstick = std::min(best.yardstick, figureFrom(launch("bench/bare-window")));
+        best.ours = std::min(best.ours, figureFrom("bench/DesktopBench", arguments));
+        best.yardstick = std::min(best.yardstick, figureFrom("bench/bare-window"));
     }
     heading("From process start to the veteran's battle, in processor time");
     note("the client", 1000 * best.ours, "ms");
