@@ -37,6 +37,7 @@ float spread(int copy, float step) {
     return std::fmod(0.5F + static_cast<float>(copy) * step, 1.0F);
 }
 
+/// Turns one effect file into an `Effect`, naming the file and the line of the first thing that is wrong.
 class EffectReader {
 public:
     EffectReader(const std::string& name, const std::string& xml, render::Resources& resources)

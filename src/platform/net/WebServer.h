@@ -15,6 +15,7 @@ class ErrorTrap;
 
 namespace lair::net {
 
+/// One HTTP request, as the handler gets it.
 struct WebRequest {
     int port = 0;
     bool post = false;
@@ -22,6 +23,7 @@ struct WebRequest {
     std::vector<FormField> form;
 };
 
+/// The handler's answer, which can also misbehave the way a poor line would.
 struct WebResponse {
     int status = 200;
     std::string body;

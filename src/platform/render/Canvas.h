@@ -20,6 +20,7 @@ public:
 };
 using PictureRef = std::shared_ptr<const Picture>;
 
+/// A size of text in design units, and its weight.
 struct Font {
     float size = 24;
     bool bold = false;

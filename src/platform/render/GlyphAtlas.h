@@ -17,6 +17,7 @@ struct Stamp {
     int top = 0;
 };
 
+/// A character ready to be stamped: its body, its outline and how far it moves the pen.
 struct Glyph {
     Stamp body;
     Stamp outline;

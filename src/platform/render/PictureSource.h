@@ -48,6 +48,7 @@ PictureSourceRef svgPicture(const std::filesystem::path& file, const std::vector
 /// cannot be read.
 PictureSourceRef pngPicture(const std::filesystem::path& file, const PictureSource* replaced = nullptr);
 
+/// The emoji that stands for a picture, and how it is coloured and badged.
 struct EmojiLook {
     std::string emoji;
     std::string tint;   ///< Empty, degrees to turn the hue by, or a dye as "#rrggbb".

@@ -11,6 +11,7 @@ namespace {
 constexpr Size kNaturalSize{256, 256};
 constexpr int kQuietModules = 4;
 
+/// A QR code, drawn module by module at whatever size is asked for.
 class QrPicture final : public PictureSource {
 public:
     explicit QrPicture(qrcodegen::QrCode code) : PictureSource(kNaturalSize), code_(std::move(code)) {}

@@ -9,6 +9,7 @@
 
 namespace lair::render {
 
+/// Frees whatever SDL made, each kind by its own call.
 struct SdlRelease {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
     void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }

@@ -15,6 +15,7 @@ struct Raster {
     bool opaqueMiddle;  ///< Such a part can be copied instead of blended, which is far quicker without a GPU.
 };
 
+/// How a raster differs from the plain picture, apart from its size.
 struct RasterLook {
     bool grey = false;
     bool filtered = true;  ///< When stretched; otherwise its pixels are just repeated.
