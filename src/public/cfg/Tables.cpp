@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/storage/BuildDirectory.h"
 #include "platform/storage/Database.h"
@@ -23,11 +24,13 @@ std::vector<int> placesOf(std::span<const std::string_view> columns, const State
     return places;
 }
 
-/// Only a number can be looked up.
+/// Only a whole number can be looked up: a fraction would otherwise stand in for the row of the number below it.
 bool holdsKey(const Statement& statement, int place) {
     if (place == Cells::kMissing) return false;
     const Statement::Type type = statement.type(place);
-    return type == Statement::Type::Integer || type == Statement::Type::Real;
+    if (type != Statement::Type::Real) return type == Statement::Type::Integer;
+    const double key = statement.real(place);
+    return key == std::trunc(key) && std::abs(key) < 0x1p63;
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(Tables, RowsAreSortedAndTheLaterOfOneKeyWinsWhole) {
     const Tables tables = tablesOf(
         "create table daoyu_D (extra, resMaxTime, key, name);"
         "insert into daoyu_D values (0, 5, 12, 'early'), (0, 7, 3, 'three'), (0, null, 12, 'late'), (0, 1, 4, 'four'),"
-        "(0, 1, null, 'keyless'), (0, 1, '5', 'keyed by a text')");
+        "(0, 1, null, 'keyless'), (0, 1, '5', 'keyed by a text'), (0, 1, 4.5, 'keyed by a fraction')");
 
     const auto named = [](const char* name) { return Field(&daoyu_D::name, name); };
     EXPECT_THAT(tables.getCfgMsg<daoyu_D>(), ElementsAre(named("three"), named("four"), named("late")));
