@@ -11,6 +11,9 @@ namespace {
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 24;
 constexpr int kForever = -1;
+/// A sound started again this soon would lie exactly on itself: twice as loud, and clipped once a few pile up, as when
+/// one answer brings a handful of gains. The one already playing stands for it.
+constexpr Uint64 kSameMomentMs = 40;
 
 struct MixerRelease {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -51,6 +54,11 @@ struct MixerPlayer::State {
     std::unique_ptr<Mix_Music, MixerRelease> music;
     std::array<SoundId, kChannels> soundOn{};  ///< The latest sound started on each channel.
     SoundId lastId = 0;
+    struct Start {
+        Uint64 at;
+        SoundId sound;
+    };
+    std::map<std::string, Start> lastStart;  ///< Of each sound played once, when it was last started.
 
     Mix_Chunk* sound(const std::string& file) {
         auto& chunk = sounds[file];
@@ -66,12 +74,19 @@ MixerPlayer::~MixerPlayer() = default;
 
 Player::SoundId MixerPlayer::play(const std::string& file, bool loop, float volume) {
     if (!state_->device.open()) return kNoSound;
+    const Uint64 now = SDL_GetTicks64();
+    if (const auto last = state_->lastStart.find(file);
+        !loop && last != state_->lastStart.end() && now - last->second.at < kSameMomentMs) {
+        return last->second.sound;
+    }
     Mix_Chunk* const chunk = state_->sound(file);
     const int channel = Mix_GroupAvailable(-1);
     if (!chunk || channel < 0) return kNoSound;
     Mix_Volume(channel, mixerVolume(volume));
     if (Mix_PlayChannel(channel, chunk, loop ? kForever : 0) < 0) return kNoSound;
-    return state_->soundOn.at(static_cast<std::size_t>(channel)) = ++state_->lastId;
+    const SoundId sound = state_->soundOn.at(static_cast<std::size_t>(channel)) = ++state_->lastId;
+    if (!loop) state_->lastStart[file] = {now, sound};
+    return sound;
 }
 
 void MixerPlayer::stop(SoundId sound) {

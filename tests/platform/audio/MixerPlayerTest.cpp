@@ -32,6 +32,19 @@ TEST_F(Mixer, EverySoundOfTheTableIsSynthesisedAndPlays) {
     EXPECT_EQ(player.play("music/none.wav", false, 1), Player::kNoSound);
 }
 
+TEST_F(Mixer, AnEffectStartedTwiceAtOnceIsNotLaidOnItself) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    MixerPlayer player(files);
+    const Player::SoundId gain = player.play("music/effc/gain.wav", false, 1);
+    ASSERT_NE(gain, Player::kNoSound);
+    EXPECT_EQ(player.play("music/effc/gain.wav", false, 1), gain);
+    EXPECT_NE(player.play("music/effc/success.wav", false, 1), gain);
+    // A looping sound is one that its caller stops again, so each gets its own.
+    const Player::SoundId hum = player.play("music/effc/gain.wav", true, 1);
+    EXPECT_NE(hum, gain);
+    EXPECT_NE(player.play("music/effc/gain.wav", true, 1), hum);
+}
+
 TEST_F(Mixer, StaysSilentWithoutADevice) {
     setenv("SDL_AUDIODRIVER", "none", 1);
     MixerPlayer player(files);
