@@ -58,7 +58,7 @@ Tape& Tape::play(const Timbre& timbre, Note note) {
     double* const out = reserve(note.start, count);
     const double slide = std::exp2(note.bend / 12 / static_cast<double>(count));
     for (const auto& [ratio, strength] : timbre.partials) {
-        if (hertz(note.pitch + std::max(note.bend, 0.0)) * ratio >= kRate / 2) continue;
+        if (hertz(note.pitch + std::max(note.bend, 0.0)) * ratio >= kRate / 2.0) continue;
         const double fade = std::exp(-timbre.decay * std::sqrt(ratio) / static_cast<double>(count));
         double level = note.level * strength;
         double step = kTurn * hertz(note.pitch) * ratio / kRate;
@@ -147,7 +147,7 @@ Tape& Tape::loop(double seconds) {
 }
 
 std::string Tape::wav(double peak) const {
-    constexpr int kSampleBytes = 2;
+    constexpr std::size_t kSampleBytes = 2;
     constexpr std::size_t kPcm = 1, kMono = 1, kFormatBytes = 16, kHeaderBytesAfterSize = 36;
     const std::size_t dataBytes = samples_.size() * kSampleBytes;
     std::string bytes = "RIFF";
