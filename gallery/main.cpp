@@ -9,12 +9,17 @@ namespace {
 /// Long enough for a dialog to finish appearing, and for a toast to be readable.
 constexpr double kSettleSeconds = 0.5;
 
-/// The veteran is reminded of unread mail just when most scenes are ready, and the toast would lie across them all.
-void hideMailReminder(const lair::scene::Node& below) {
+/// Toasts that lie across most scenes because those are shot a moment after logging in: the veteran's reminder of
+/// unread mail, and the word that the login is under way, which a player has long stopped seeing by then.
+bool staleToast(const std::string& text) {
+    return text == "有未读邮件" || text == "登录游戏中,请稍后";
+}
+
+void hideStaleToasts(const lair::scene::Node& below) {
     for (const lair::scene::NodeRef& node : below.children()) {
         auto* toast = node->name() == "tipsItem" ? dynamic_cast<lair::ui::Widget*>(node.get()) : nullptr;
-        if (toast && toast->text() == "有未读邮件") toast->setVisible(false);
-        hideMailReminder(*node);
+        if (toast && staleToast(toast->text())) toast->setVisible(false);
+        hideStaleToasts(*node);
     }
 }
 
@@ -27,7 +32,7 @@ std::vector<std::string> shoot(lair::gallery::Scene& scene, const std::filesyste
     } catch (const std::exception& error) {
         problems.emplace_back(error.what());
     }
-    hideMailReminder(scene.rig.stage().scene());
+    hideStaleToasts(scene.rig.stage().scene());
     if (!scene.rig.screenshot(png)) problems.push_back("cannot write " + png.string());
     std::ranges::move(scene.rig.takeErrors(), std::back_inserter(problems));
     return problems;
