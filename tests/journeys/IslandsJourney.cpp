@@ -8,6 +8,7 @@
 #include "app/control/batPk/batTbMsgPK.h"
 #include "app/gData/tbMsg/daoyuMsg.h"
 #include "app/msg/svSendMsgControl.h"
+#include "app/views/duel/B_FbBatPk.h"
 #include "devserver/rules/Sea.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/List.h"
@@ -207,6 +208,19 @@ TEST_F(IslandsJourney, ThePlayerWinsWhenEverybodyFalls) {
     for (auto& [id, each] : app().g_batTbMsgPK->getBatRoleMsg()) each.status = ROLESTATUSS::death;
     watchToTheEnd();
     EXPECT_EQ(ownIsland(), kWeakIsland);
+}
+
+TEST_F(IslandsJourney, AFallenRoleShowsNoHitPointsBelowNone) {
+    openIslands();
+    grab("dyItem1");
+    awaitDuel();
+    const auto& duel = *app().g_WndMgr->getWnd<B_FbBatPk>();
+    batUnitInfo& foe = *app().g_batTbMsgPK->getBatInfo(duel::Side::opponent);
+    for (const auto& [hp, shown] : {std::pair{BigNum(-69285), "0"}, {BigNum(1234), "1234"}}) {
+        foe.hp = hp;
+        duel.setFbMsgPanleRoleHp(duel::Side::opponent);
+        EXPECT_EQ(duel.getItem(foe.index).child("titleD").text(), shown);
+    }
 }
 
 TEST_F(IslandsJourney, TheVeteransDuelWithEveryBotEnds) {

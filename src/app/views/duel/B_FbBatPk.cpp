@@ -61,7 +61,9 @@ void B_FbBatPk::setFbMsgPanleRoleMp(duel::Side side) const {
 void B_FbBatPk::setFbMsgPanleRoleHp(duel::Side side) const {
     const batUnitInfo& role = *app.g_batTbMsgPK->getBatInfo(side);
     showHitPoints(getItem(role.index), role);
-    getItem(role.index).child("titleD").setText(floorBigInt(role.hp).text());
+    // The killing blow takes the hit points below 0, but a fallen role has none left.
+    const BigNum shown = MaxBigInt(role.hp, 0) ? floorBigInt(role.hp) : BigNum(0);
+    getItem(role.index).child("titleD").setText(shown.text());
 }
 
 void B_FbBatPk::setFbMsgPanleCW(Int pet) const {
