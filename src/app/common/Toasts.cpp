@@ -14,6 +14,8 @@ namespace act = scene::act;
 constexpr std::string_view kPackage = "d_node";
 constexpr std::string_view kPlainToast = "tipsItem";
 constexpr Int kPoolSize = 10;
+/// The screen's margin, which even the longest toast keeps clear.
+constexpr float kMargin = 24;
 
 constexpr Int kPlainRowHeight = 50;
 constexpr Int kIllustratedRowHeight = 60;
@@ -34,7 +36,7 @@ constexpr Int rowY(Int row, Int rowHeight) {
 /// A toast is one line, which a long text of the server's would carry off the screen.
 void squeezeToFit(const ui::Widget& toast) {
     ui::Widget& pill = toast.child("pill");
-    pill.setScale(std::min(1.0F, toast.size().width / pill.size().width));
+    pill.setScale(std::min(1.0F, (toast.size().width - 2 * kMargin) / pill.size().width));
 }
 
 /// Makes a toast readable almost at once, although its fade lasts as long as its rise.

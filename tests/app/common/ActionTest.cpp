@@ -58,6 +58,15 @@ TEST_F(ActionTest, AToastRisesCallsBackFreesItsKeyAndComesOutOfThePoolPlain) {
     EXPECT_EQ(toasts.ts_vorn_antion("nowhere to show"), nullptr);
 }
 
+TEST_F(ActionTest, ALongToastShrinksToKeepTheScreensMargin) {
+    const ui::Widget* toast =
+        toasts.ts_vorn_antion("网络连接已断开，正在重新连接服务器，请检查你的网络设置之后再试一次");
+    player.wait(0.5);
+    const Rect pill = toast->child("pill").worldBounds();
+    EXPECT_NEAR(pill.x, 24, 1);
+    EXPECT_NEAR(pill.right(), 710 - 24, 1);
+}
+
 TEST_F(ActionTest, EquipmentToastsHideAMissingGradeAndWrapToTheTop) {
     const auto drop = [&](std::optional<Int> row) {
         return toasts.ts_vorn_antionEqu("剑", {"ui://z_Pilst/pinjie3", ""}, {.testIndex = row, .addCount = true});
