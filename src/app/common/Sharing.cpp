@@ -28,6 +28,8 @@ constexpr const char* kCardName = "fxJpNode";
 constexpr int kCardZOrder = G_maxLocalZOrder + 20;
 constexpr int kQrZOrder = G_maxLocalZOrder + 11000;
 constexpr float kCardQrSize = 230;
+/// The screen's margin.
+constexpr float kMargin = 24;
 constexpr Vec2 kCardQrCentre{625, 1200};
 constexpr Int kSmallQrTag = 1;
 constexpr float kSmallQrSize = 320;
@@ -107,8 +109,8 @@ scene::NodeRef Sharing::addQrCode(ui::Widget& parent, const std::string& link, f
     code->setSize({size, size});
     code->setAnchor({0.5, 0.5});
     code->setZOrder(kQrZOrder);
-    // A code that sticks out of the picture could not be scanned.
-    code->setEnginePosition({std::min(centre.x, parent.size().width - size / 2), centre.y});
+    // A code that sticks out of the picture could not be scanned, and one that touches its edge looks cut off.
+    code->setEnginePosition({std::min(centre.x, parent.size().width - size / 2 - kMargin), centre.y});
     return code;
 }
 

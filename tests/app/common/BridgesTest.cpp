@@ -102,6 +102,16 @@ TEST_F(Bridges, InvitationsCarryALinkAndASafeName) {
     EXPECT_THAT(rig.http().requests.back().url, HasSubstr("&&friendName=a%26%26userid%3D1&&friendIcon=0"));
 }
 
+TEST_F(Bridges, TheShareCardsCodeKeepsClearOfTheScreensEdge) {
+    App& app = rig.loadLayer();
+    app.sharing->g_setFxTag({}, interfaceRoot(app).ref());
+    app.sharing->g_getMobID({});
+    player.frame();
+    const Rect code = player.get("ewmNode").worldBounds();
+    EXPECT_NEAR(code.right(), 710 - 24, 1);
+    EXPECT_GE(code.x, 24);
+}
+
 TEST_F(Bridges, AnUploadLandsUnderAHarmlessName) {
     rig.files().write("a.log", "lines");
     network::uploadDBFile(rig.process(), screen, "a.log", "../../up.log", "http://127.0.0.1:8097/uploadfile");
