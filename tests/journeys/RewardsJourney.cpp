@@ -4,6 +4,7 @@
 #include "cfg/shop_D.h"
 #include "devserver/Feature.h"
 #include "devserver/rules/Deeds.h"
+#include "platform/ui/ProgressBar.h"
 #include "player/formulas/Rewards.h"
 #include "proto/request_geDaliyMsg.h"
 #include "proto/request_getShopMsg.h"
@@ -159,9 +160,15 @@ TEST_F(RewardsJourney, ADailyTaskCountsItsDeedsAndPaysOnce) {
     open("日常", "每日任务");
 
     const double before = diamonds();
+    const auto dailyBar = [&] {
+        const auto& bar = dynamic_cast<ui::ProgressBar&>(player.get("barExp"));
+        return std::pair(bar.value(), bar.max());
+    };
+    const auto barBefore = dailyBar();
     pressRow("lilianList", 1, "btnMain3");
     EXPECT_EQ(diamonds(), before + 30);
     EXPECT_EQ(me().value(otherDBMsgID::daliyExp), 310);
+    EXPECT_NE(dailyBar(), barBefore) << "the level above the list counts the claim at once";
     EXPECT_EQ(pageOf("lilianList", 1), 2);
 
     rig.sockets().frames.clear();

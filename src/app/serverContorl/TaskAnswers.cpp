@@ -41,7 +41,11 @@ void TaskAnswers::replaceAll(const proto::response_geDaliyMsg& answer) {
 
 void TaskAnswers::taskChanged(const proto::response_geDaliyMsg& answer) {
     for (const auto& [id, task] : fromWire(answer.daliyInfo)) app.g_dalitInfoMsg->setdalitInfoTbMsg(task);
-    if (auto* tasks = panel<ComponentLilian>()) tasks->reloadListItem(lastId(answer.daliyInfo));
+    auto* tasks = panel<ComponentLilian>();
+    if (!tasks) return;
+    tasks->reloadListItem(lastId(answer.daliyInfo));
+    // A claim earns daily experience, which the level above the list shows.
+    tasks->setPanleDec();
 }
 
 void TaskAnswers::progressed(const proto::response_geDaliyMsg& answer) {

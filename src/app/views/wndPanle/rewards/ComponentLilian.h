@@ -17,9 +17,10 @@ public:
     void setList();
     /// Draws a task again if it is in view.
     void reloadListItem(Int taskId);
+    /// The daily level and what it gives.
+    void setPanleDec();
 
 private:
-    void setPanleDec();
     void setPanleDec2(const Keyed<double>& bonuses);
     void setListItem(ui::Widget& row, Int taskId);
 
