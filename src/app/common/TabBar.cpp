@@ -42,6 +42,13 @@ void TabBar::press(Tab tab) {
     _action::guodongAction(button(tab).child("icon"));
 }
 
+void TabBar::follow(std::string_view wndId) {
+    const auto* entry = std::ranges::find(kTabs, wndId, &std::pair<Tab, std::string_view>::second);
+    if (entry == std::end(kTabs) || entry->first == selected_) return;
+    mark(std::exchange(selected_, entry->first), false);
+    mark(selected_, true);
+}
+
 void TabBar::mark(Tab tab, bool selected) const {
     button(tab).child("iconBg").setIcon(backing(selected));
     button(tab).setSelected(selected);

@@ -10,7 +10,8 @@ namespace lair {
 /// The tabs, numbered like their buttons.
 enum class Tab { mainMenu = 1, role, battle, islands, pets, bag };
 
-/// The bar at the bottom of the six main screens. Its selection follows tab presses only, not the window stack.
+/// The bar at the bottom of the six main screens. Its selection follows tab presses, and a closing window that
+/// uncovers one of the six.
 class TabBar {
 public:
     explicit TabBar(const Frame& context);
@@ -25,6 +26,8 @@ public:
     void show();
     /// Opens the tab's window and moves the selection to it.
     void press(Tab tab);
+    /// Moves the selection to the tab of this window, if it has one.
+    void follow(std::string_view wndId);
 
     /// The picture behind a tab's icon.
     static std::string_view backing(bool selected) { return selected ? "ui://z_Btn/999" : "ui://z_Btn/10"; }

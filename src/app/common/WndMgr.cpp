@@ -188,7 +188,10 @@ void WndMgr::close(Window& window) {
     window.closeWnd();
     app.g_panleMgr->closeWndPanle();
     popWnd(window.wndId());
-    if (const Window* top = getCurWnd()) top->rootLayout().setVisible(true);
+    if (const Window* top = getCurWnd()) {
+        top->rootLayout().setVisible(true);
+        if (tabBar_) tabBar_->follow(top->wndId());
+    }
     app.g_panleMgr->ShowChangeWndPanle();
 }
 

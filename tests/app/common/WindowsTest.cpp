@@ -145,6 +145,12 @@ TEST_F(WindowsTest, TabsCloseButtonsAndEscapeMoveThroughTheStack) {
     EXPECT_TRUE(player.sees("B_FbBat"));
     EXPECT_EQ(player.get("btn3.iconBg").icon(), TabBar::backing(true));
     EXPECT_EQ(player.get("btn5.iconBg").icon(), TabBar::backing(false));
+
+    player.press("btn2");
+    player.pressEscape();
+    EXPECT_EQ(windows.getTopWndID(), wnd::kBattle);
+    EXPECT_EQ(player.get("btn3.iconBg").icon(), TabBar::backing(true)) << "the bar follows the uncovered window";
+    EXPECT_EQ(player.get("btn2.iconBg").icon(), TabBar::backing(false));
 }
 
 TEST_F(WindowsTest, OpeningACoveredWindowMakesItAnewAndTheTopOneOnlyRefreshes) {
