@@ -11,8 +11,8 @@ class panleMgr;
 /// while its component comes and goes, so `openWnd` binds and draws everything and no widget is remembered.
 class Panel : public View {
 public:
-    /// The component of the window that the panel is shown in.
-    ui::Widget& parentLayout() const { return *parentLayout_; }
+    /// The component of the window that the panel is shown in. Throws once that window has gone.
+    ui::Widget& parentLayout() const;
 
     /// Runs `closeWnd` and removes the panel, which then does not come back with its window.
     void close();
@@ -25,7 +25,8 @@ private:
     friend class panleMgr;
 
     panleMgr* manager_ = nullptr;
-    ui::WidgetRef parentLayout_;
+    /// Not owned, so that the panel, which outlives its window, does not keep a closed window alive.
+    std::weak_ptr<ui::Widget> parentLayout_;
 };
 
 }  // namespace lair

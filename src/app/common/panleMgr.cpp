@@ -43,6 +43,13 @@ void writeTitle(const ui::Widget& view, std::string_view title) {
 
 }  // namespace
 
+ui::Widget& Panel::parentLayout() const {
+    const ui::WidgetRef parent = parentLayout_.lock();
+    if (!parent) throw Slip("a sub-panel was used after its window had gone");
+    // The window manager holds what it shows.
+    return *parent;
+}
+
 void Panel::close() {
     manager_->close(*this);
 }

@@ -244,8 +244,11 @@ TEST_F(WindowsTest, APanelComesBackWithItsArgumentsUntilItClosesItself) {
     windows.openWnd<Role>();
     panels.showWndPanle<LevelUp>(5, std::string_view(std::string(" from a text that is gone")));
     const Panel* object = panels.getPannelwd(kLevelUp);
+    const std::weak_ptr<ui::Widget> firstRole = windows.getCurWnd()->rootLayout().ref();
     windows.openWnd(wnd::kPets);
     EXPECT_EQ(panels.getPannelwd(kLevelUp), nullptr);
+    rig.step(0);
+    EXPECT_TRUE(firstRole.expired()) << "the panel kept its closed window";
 
     windows.openWnd<Role>();
     EXPECT_EQ(calls().back(), "LvUpPanle open 5 from a text that is gone");
