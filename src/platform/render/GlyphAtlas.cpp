@@ -10,6 +10,10 @@ constexpr std::size_t kMaxPages = 16;
 constexpr int kShelfStep = 4;
 /// A clear pixel around each patch keeps its neighbours from bleeding in when it is stretched.
 constexpr int kGutter = 1;
+/// Characters unseen for this long are mostly the names and texts of windows that the player has left.
+constexpr double kForgottenSeconds = 5 * 60;
+/// How often to look for those.
+constexpr double kSweepSeconds = 10;
 
 float outlineRadius(float pixelSize) {
     return std::clamp(pixelSize / 15, 0.9F, 6.0F);
@@ -41,7 +45,10 @@ Bitmap grown(const Bitmap& glyph, float radius, int margin) {
 const Glyph& GlyphAtlas::glyph(char32_t character, bool bold, float pixelSize) {
     const auto quarters = static_cast<std::uint64_t>(std::lround(pixelSize * 4));
     const std::uint64_t key = quarters << 33 | std::uint64_t{bold} << 32 | character;
-    if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+    if (const auto found = glyphs_.find(key); found != glyphs_.end()) {
+        found->second.lastDrawn = now_;
+        return found->second.glyph;
+    }
 
     const GlyphImage image = fonts_.glyph(character, bold, pixelSize);
     Glyph glyph{place(image.bitmap, image.left, image.top), {}, fonts_.advance(character, bold), image.coloured};
@@ -50,11 +57,20 @@ const Glyph& GlyphAtlas::glyph(char32_t character, bool bold, float pixelSize) {
         const auto margin = static_cast<int>(std::ceil(radius));
         glyph.outline = place(grown(image.bitmap, radius, margin), image.left - margin, image.top - margin);
     }
-    return glyphs_[key] = glyph;
+    return (glyphs_[key] = {glyph, now_}).glyph;
 }
 
 void GlyphAtlas::endFrame() {
-    if (pages_.size() > kMaxPages) clear();
+    if (pages_.size() > kMaxPages) return clear();
+    if (now_ - swept_ < kSweepSeconds) return;
+    swept_ = now_;
+    if (pages_.size() > 1 && mostlyForgotten()) clear();
+}
+
+bool GlyphAtlas::mostlyForgotten() const {
+    const auto forgotten = std::ranges::count_if(
+        glyphs_, [this](const auto& item) { return now_ - item.second.lastDrawn > kForgottenSeconds; });
+    return static_cast<std::size_t>(forgotten) * 2 > glyphs_.size();
 }
 
 void GlyphAtlas::clear() {

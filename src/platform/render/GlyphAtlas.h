@@ -31,9 +31,12 @@ class GlyphAtlas {
 public:
     GlyphAtlas(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
 
+    /// `now` is the running time of the scene, in seconds.
+    void beginFrame(double now) { now_ = now; }
     /// Good until the frame ends.
     const Glyph& glyph(char32_t character, bool bold, float pixelSize);
-    /// Starts afresh once the pages exceed their budget: what is still on screen comes back on the next frame.
+    /// Starts afresh once the pages exceed their budget, or once most of what they hold has gone unseen for minutes:
+    /// what is still on screen comes back on the next frame.
     void endFrame();
     void clear();
 
@@ -45,15 +48,22 @@ private:
         int height;
         int used;
     };
+    struct Entry {
+        Glyph glyph;
+        double lastDrawn;
+    };
 
     Stamp place(const Bitmap& bitmap, int left, int top);
     Shelf& shelfFor(int width, int height);
+    bool mostlyForgotten() const;
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
-    std::unordered_map<std::uint64_t, Glyph> glyphs_;
+    std::unordered_map<std::uint64_t, Entry> glyphs_;
     std::vector<Owned<SDL_Texture>> pages_;
     std::vector<Shelf> shelves_;
+    double now_ = 0;
+    double swept_ = 0;
 };
 
 }  // namespace lair::render

@@ -94,6 +94,8 @@ void SdlCanvas::drawFrame(scene::Stage& stage) {
     fitToSurface();
     SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderClear(renderer_);
+    pictures_.beginFrame(stage.time());
+    glyphs_.beginFrame(stage.time());
     stage.render(*this);
     stage.finishCaptures([this](const std::string& path) { return savePng(path); });
     pictures_.endFrame();

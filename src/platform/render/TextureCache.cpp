@@ -6,6 +6,11 @@ namespace {
 constexpr std::size_t kBudgetBytes = 28 << 20;
 /// Trimming well below the budget keeps it from happening on every frame.
 constexpr std::size_t kTrimmedBytes = kBudgetBytes * 3 / 4;
+/// A raster unseen for this long belongs to a window, a floor or a piece of equipment that the player has moved on
+/// from. Drawing it again costs a few milliseconds.
+constexpr double kForgottenSeconds = 5 * 60;
+/// How often to look for those.
+constexpr double kSweepSeconds = 10;
 
 /// Where the stretched part starts along one side of a raster, and how long it is: a pixel at the least.
 std::pair<int, int> middleSpan(float before, float after, float natural, int pixels) {
@@ -20,15 +25,25 @@ const Raster& TextureCache::raster(const PictureSource& picture, int width, int 
     const Key key{&picture, width, height, look};
     auto found = entries_.find(key);
     if (found == entries_.end()) {
-        found = entries_.emplace(key, Entry{picture.shared_from_this(), rasterise(key), frame_}).first;
+        found = entries_.emplace(key, Entry{picture.shared_from_this(), rasterise(key), frame_, now_}).first;
         bytes_ += key.bytes();
     }
     found->second.lastFrame = frame_;
+    found->second.lastDrawn = now_;
     return found->second.raster;
 }
 
 void TextureCache::endFrame() {
     const std::uint64_t ended = frame_++;
+    if (now_ - swept_ >= kSweepSeconds) {
+        swept_ = now_;
+        std::erase_if(entries_, [this](const auto& item) {
+            const auto& [key, entry] = item;
+            const bool forgotten = now_ - entry.lastDrawn > kForgottenSeconds;
+            if (forgotten) bytes_ -= key.bytes();
+            return forgotten;
+        });
+    }
     if (bytes_ <= kBudgetBytes) return;
     std::vector<std::pair<std::uint64_t, Key>> unused;
     for (const auto& [key, entry] : entries_) {

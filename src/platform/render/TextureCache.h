@@ -23,15 +23,18 @@ struct RasterLook {
     bool operator==(const RasterLook&) const = default;
 };
 
-/// Keeps the rasters drawn lately, within a budget of memory.
+/// Keeps the rasters drawn in the last few minutes, within a budget of memory.
 class TextureCache {
 public:
     /// Reads from the store, when given, what it keeps, and keeps there what it rasterises anew.
     explicit TextureCache(SDL_Renderer* renderer, RasterStore* store = nullptr) : renderer_(renderer), store_(store) {}
 
+    /// `now` is the running time of the scene, in seconds.
+    void beginFrame(double now) { now_ = now; }
     /// Good until the frame ends.
     const Raster& raster(const PictureSource& picture, int width, int height, RasterLook look = {});
-    /// Drops the longest unused rasters that exceed the budget, but none that this frame drew.
+    /// Drops the rasters that no frame has drawn for minutes, then the longest unused that exceed the budget, but
+    /// none that this frame drew.
     void endFrame();
     void clear();
 
@@ -54,6 +57,7 @@ private:
         PictureSourceRef picture;  ///< Held so that no other picture can get the address in the key.
         Raster raster;
         std::uint64_t lastFrame;
+        double lastDrawn;
     };
 
     Raster rasterise(const Key& key) const;
@@ -64,6 +68,8 @@ private:
     std::unordered_map<Key, Entry, Hash> entries_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
+    double now_ = 0;
+    double swept_ = 0;
 };
 
 }  // namespace lair::render

@@ -61,6 +61,7 @@ void Stage::finishCaptures(const std::function<bool(const std::string&)>& savePi
 }
 
 void Stage::update(double seconds) {
+    time_ += seconds;
     if (!nextFrame_.empty()) {
         for (const Callback& callback : std::exchange(nextFrame_, {})) errors_.run(callback);
     }

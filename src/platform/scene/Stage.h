@@ -48,6 +48,8 @@ public:
 
     /// Advances everything by one frame.
     void update(double seconds);
+    /// The seconds that all frames have advanced it by.
+    double time() const { return time_; }
     bool needsRedraw() const { return needsRedraw_; }
     void invalidate() { needsRedraw_ = true; }
     void render(render::Canvas& canvas);
@@ -83,6 +85,7 @@ private:
     std::vector<Capture> captures_;
     std::vector<std::shared_ptr<const void>> released_;
     bool needsRedraw_ = true;
+    double time_ = 0;
 };
 
 /// Events that the window announces on the stage.

@@ -159,6 +159,20 @@ TEST_F(Drawing, RastersThatGoUnusedAreDroppedOnceTheyExceedTheBudget) {
     EXPECT_TRUE(watch.expired());
 }
 
+TEST_F(Drawing, RastersUnseenForMinutesAreDroppedWhateverTheBudget) {
+    auto kept = std::make_shared<CountingPicture>(), forgotten = std::make_shared<CountingPicture>();
+    const std::weak_ptr<CountingPicture> watchKept = kept, watchForgotten = forgotten;
+    drawPicture(std::exchange(forgotten, nullptr), {0, 0, 100, 100});
+    for (int minute = 1; minute <= 8; ++minute) {
+        stage.update(60);
+        drawPicture(kept, {0, 0, 100, 100});
+        EXPECT_EQ(watchForgotten.expired(), minute > 5) << "after " << minute << " minutes";
+    }
+    kept.reset();
+    EXPECT_FALSE(watchKept.expired());
+    EXPECT_EQ(watchKept.lock()->widths.size(), 1U);
+}
+
 TEST_F(Drawing, ClipsNestAndAnEmptyOneHidesEverything) {
     draw([](Canvas& canvas, const Paint& paint) {
         canvas.pushClip(paint, {100, 100, 200, 200});
