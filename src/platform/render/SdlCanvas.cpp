@@ -1,6 +1,9 @@
 #include "platform/render/SdlCanvas.h"
 
 #include <numbers>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/core/Utf8.h"
 #include "platform/render/Fonts.h"
@@ -20,6 +23,17 @@ float rungFor(float scale) {
     constexpr float kTolerance = 1.15F;
     if (scale <= kTolerance && scale > 0.82F) return 1;
     return std::exp2(std::clamp(std::ceil(2 * std::log2(scale / kTolerance)), -2.0F, 4.0F) / 2);
+}
+
+/// A software renderer keeps its textures in the heap, where the caches free and make them all day. By default the C
+/// library raises the size from which a block gets pages of its own each time such a block is freed, so that later
+/// rasters land among small blocks and leave holes behind them that stay resident. A fixed size sends every large
+/// raster and atlas page back to the system as soon as it is freed. It is set for the whole process.
+void keepLargeBlocksOutOfTheHeap() {
+#ifdef __GLIBC__
+    constexpr int kOwnPagesFrom = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+#endif
 }
 
 /// To the nearest pixel, the same way on both sides of zero.
@@ -87,6 +101,7 @@ struct SdlCanvas::Placement {
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Fonts& fonts, RasterStore* store)
     : renderer_(renderer), software_(isSoftware(renderer)), pictures_(renderer, store), glyphs_(renderer, fonts) {
+    if (software_) keepLargeBlocksOutOfTheHeap();
     fitToSurface();
 }
 
