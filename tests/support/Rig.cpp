@@ -159,6 +159,7 @@ void Rig::forgetRecordings() {
     http().requests.clear();
     sockets().frames.clear();
     audio().played.clear();
+    player_->forgetSeenToasts();
 }
 
 // clang-format off

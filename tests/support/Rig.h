@@ -94,7 +94,8 @@ public:
     /// The latest lines of the log. Setting LAIR_LOG in the environment also prints them.
     const std::deque<std::string>& log() const { return log_; }
     bool logged(std::string_view part) const;
-    /// Empties the log and the records of traffic and sound, which would count as the client's memory.
+    /// Empties the log, the records of traffic and sound and the toasts that the player remembers, which would count
+    /// as the client's memory.
     void forgetRecordings();
 
 private:

@@ -41,6 +41,8 @@ public:
     const std::set<std::string>& toasts();
     /// Also waits for the toasts on show to fade.
     void forgetToasts();
+    /// Forgets those seen so far, at once.
+    void forgetSeenToasts() { toasts_.clear(); }
 
 private:
     void step(double seconds);
