@@ -60,8 +60,10 @@ TEST_F(IslandsJourney, BeatsAWeakOccupantAndCollects) {
     grab("dyItem1");
     awaitDuel();
     EXPECT_EQ(app().g_batContorl->status(), gameStatus::stop);
+    EXPECT_TRUE(player.sees("textReeturn"));
+    player.waitUntil([&] { return player.sawToast("你获得了胜利"); }, 120);
+    EXPECT_FALSE(player.sees("textReeturn")) << "the result takes the round counter's place";
     watchToTheEnd();
-    EXPECT_TRUE(player.sawToast("你获得了胜利"));
     EXPECT_TRUE(player.sawToast("成功抢夺,成为岛主"));
     EXPECT_EQ(ownIsland(), kWeakIsland);
     EXPECT_EQ(player.text("txextBagNum"), "抢夺：1/10");

@@ -92,6 +92,8 @@ void B_FbBatPk::showMpStatusText(Int role, RoleStatus status) const {
 
 void B_FbBatPk::showResult(bool won) {
     playSound(won ? sound::kVictory : sound::kDefeat);
+    // The duel is over, and the result's words take the middle of the field where the round was counted.
+    child("textReeturn").setVisible(false);
     toast(won ? "你获得了胜利" : "战斗失败", {.colorID = won ? COLOR::ORANGE_YELLOW : COLOR::GRAY,
                                               .testIndex = kResultRow,
                                               .callBack = guard([this] { close(); })});
