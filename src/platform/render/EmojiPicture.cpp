@@ -39,7 +39,7 @@ public:
     }
 
     std::string identity() const override {
-        return "emoji " + fonts_->emojiIdentity() + "\n" + look_.emoji + "\n" + look_.tint + "\n" + look_.badge;
+        return "emoji " + fonts_->identity() + "\n" + look_.emoji + "\n" + look_.tint + "\n" + look_.badge;
     }
 
 private:

@@ -3,9 +3,12 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "platform/render/Sdl.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Md5.h"
 
 namespace lair::render {
 namespace {
@@ -21,6 +24,15 @@ constexpr float kEmojiAdvance = 1.2F;
 constexpr float kEmojiAscent = 0.95F;
 constexpr char32_t kFirstPictograph = 0x1F000;
 constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+/// One advance as kept on disk: the character, with the top bit for bold, and its advance.
+struct KeptAdvance {
+    std::uint32_t character;
+    float advance;
+};
+constexpr std::uint32_t kBoldBit = 1U << 31;
+/// Beyond any character's, as a fraction of the font size.
+constexpr float kLargestAdvance = 8;
 
 /// Control characters, joiners and variation selectors.
 bool isInvisible(char32_t character) {
@@ -94,11 +106,20 @@ Fonts::~Fonts() {
 float Fonts::advance(char32_t character, bool bold) {
     auto& known = advances_[bold];
     if (const auto found = known.find(character); found != known.end()) return found->second;
-    if (isInvisible(character)) return known[character] = 0;
-    if (isEmoji(character)) return known[character] = kEmojiAdvance;
+    const float advance = known[character] = measure(character, bold);
+    if (!advancesFile_.empty()) {
+        const KeptAdvance record{static_cast<std::uint32_t>(character) | (bold ? kBoldBit : 0), advance};
+        storage::appendToFile(advancesFile_, {reinterpret_cast<const char*>(&record), sizeof record});
+    }
+    return advance;
+}
+
+float Fonts::measure(char32_t character, bool bold) {
+    if (isInvisible(character)) return 0;
+    if (isEmoji(character)) return kEmojiAdvance;
     int width = 0;
     TTF_GlyphMetrics32(textFace(bold).sized(kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &width);
-    return known[character] = static_cast<float>(width) / kMeasuringSize;
+    return static_cast<float>(width) / kMeasuringSize;
 }
 
 GlyphImage Fonts::glyph(char32_t character, bool bold, float pixelSize) {
@@ -124,16 +145,41 @@ Bitmap Fonts::emoji(const std::string& text) {
     return withStraightAlpha(toBitmap(TTF_RenderUTF8_Blended(emojiFace().font(), text.c_str(), kWhite)));
 }
 
-const std::string& Fonts::emojiIdentity() {
-    if (emojiIdentity_.empty()) {
-        std::error_code error;
-        const auto bytes = std::filesystem::file_size(kEmojiFile, error);
-        const auto changed = std::filesystem::last_write_time(kEmojiFile, error).time_since_epoch().count();
+const std::string& Fonts::identity() {
+    if (identity_.empty()) {
         const SDL_version* const engine = TTF_Linked_Version();
-        emojiIdentity_ =
-            fmt::format("{} {} {} {}.{}.{}", kEmojiFile, bytes, changed, engine->major, engine->minor, engine->patch);
+        identity_ = fmt::format("fonts {}.{}.{}", engine->major, engine->minor, engine->patch);
+        for (const char* file : {kRegularFile, kBoldFile, kEmojiFile}) {
+            std::error_code error;
+            const auto bytes = std::filesystem::file_size(file, error);
+            const auto changed = std::filesystem::last_write_time(file, error).time_since_epoch().count();
+            identity_ += fmt::format("\n{} {} {}", file, bytes, changed);
+        }
     }
-    return emojiIdentity_;
+    return identity_;
+}
+
+void Fonts::keepAdvancesIn(const std::filesystem::path& folder) {
+    advancesFile_ = folder / fmt::format("{}.advances", storage::sha256(identity()));
+    readKeptAdvances();
+}
+
+void Fonts::readKeptAdvances() {
+    const std::string kept = storage::readFile(advancesFile_).value_or("");
+    const std::size_t whole = kept.size() / sizeof(KeptAdvance) * sizeof(KeptAdvance);
+    // A run that ended while writing a record left a part of it, which would put every later one out of step.
+    if (whole != kept.size()) {
+        std::error_code error;
+        std::filesystem::resize_file(advancesFile_, whole, error);
+        if (error) advancesFile_.clear();
+    }
+    for (std::size_t at = 0; at < whole; at += sizeof(KeptAdvance)) {
+        KeptAdvance record{};
+        std::memcpy(&record, kept.data() + at, sizeof record);
+        if (!(record.advance >= 0 && record.advance <= kLargestAdvance)) continue;
+        const bool bold = (record.character & kBoldBit) != 0;
+        advances_[bold].emplace(static_cast<char32_t>(record.character & ~kBoldBit), record.advance);
+    }
 }
 
 Fonts::Face& Fonts::textFace(bool bold) {

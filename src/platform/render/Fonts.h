@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -33,8 +34,10 @@ public:
     GlyphImage glyph(char32_t character, bool bold, float pixelSize);
     /// One emoji, which may be a joined sequence, in the one size that the font has.
     Bitmap emoji(const std::string& text);
-    /// Which emoji font, in which version, and the engine that draws it: what changes when `emoji` may.
-    const std::string& emojiIdentity();
+    /// Which font files, in which versions, and the engine that draws them: what changes when a glyph may.
+    const std::string& identity();
+    /// Keeps the advances measured in a file of that folder, and reads those of earlier runs from it.
+    void keepAdvancesIn(const std::filesystem::path& folder);
 
 private:
     class Face;
@@ -45,8 +48,12 @@ private:
 
     std::array<std::unique_ptr<Face>, 2> textFaces_;
     std::unique_ptr<Face> emojiFace_;
+    float measure(char32_t character, bool bold);
+    void readKeptAdvances();
+
     std::array<std::unordered_map<char32_t, float>, 2> advances_;
-    std::string emojiIdentity_;
+    std::string identity_;
+    std::filesystem::path advancesFile_;  ///< Empty when none are kept.
 };
 
 }  // namespace lair::render

@@ -1,5 +1,7 @@
 #include "platform/render/GlyphAtlas.h"
 
+#include <fmt/format.h>
+
 #include "platform/render/Fonts.h"
 
 namespace lair::render {
@@ -50,7 +52,7 @@ const Glyph& GlyphAtlas::glyph(char32_t character, bool bold, float pixelSize) {
         return found->second.glyph;
     }
 
-    const GlyphImage image = fonts_.glyph(character, bold, pixelSize);
+    const GlyphImage image = this->image(character, bold, pixelSize);
     Glyph glyph{place(image.bitmap, image.left, image.top), {}, fonts_.advance(character, bold), image.coloured};
     if (glyph.body.texture && !image.coloured) {
         const float radius = outlineRadius(pixelSize);
@@ -58,6 +60,19 @@ const Glyph& GlyphAtlas::glyph(char32_t character, bool bold, float pixelSize) {
         glyph.outline = place(grown(image.bitmap, radius, margin), image.left - margin, image.top - margin);
     }
     return (glyphs_[key] = {glyph, now_}).glyph;
+}
+
+GlyphImage GlyphAtlas::image(char32_t character, bool bold, float pixelSize) {
+    if (!store_) return fonts_.glyph(character, bold, pixelSize);
+    const std::string identity =
+        fmt::format("glyph {}\n{} {} {}", fonts_.identity(), bold, pixelSize, static_cast<std::uint32_t>(character));
+    if (auto kept = store_->load(identity)) {
+        const auto [left, top, coloured] = kept->numbers;
+        return {std::move(kept->bitmap), left, top, coloured != 0};
+    }
+    GlyphImage image = fonts_.glyph(character, bold, pixelSize);
+    store_->save(identity, {image.bitmap, {image.left, image.top, image.coloured}});
+    return image;
 }
 
 void GlyphAtlas::endFrame() {

@@ -3,11 +3,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/RasterStore.h"
 #include "platform/render/Sdl.h"
 
 namespace lair::render {
 
 class Fonts;
+struct GlyphImage;
 
 /// A patch of an atlas page, placed from the pen's position on the baseline. A blank has no texture.
 struct Stamp {
@@ -29,7 +31,9 @@ struct Glyph {
 /// renderer can draw its characters in one batch.
 class GlyphAtlas {
 public:
-    GlyphAtlas(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+    /// Reads from the store, when given, the glyphs of earlier runs, and keeps there those it draws anew.
+    GlyphAtlas(SDL_Renderer* renderer, Fonts& fonts, RasterStore* store = nullptr)
+        : renderer_(renderer), fonts_(fonts), store_(store) {}
 
     /// `now` is the running time of the scene, in seconds.
     void beginFrame(double now) { now_ = now; }
@@ -53,12 +57,14 @@ private:
         double lastDrawn;
     };
 
+    GlyphImage image(char32_t character, bool bold, float pixelSize);
     Stamp place(const Bitmap& bitmap, int left, int top);
     Shelf& shelfFor(int width, int height);
     bool mostlyForgotten() const;
 
     SDL_Renderer* renderer_;
     Fonts& fonts_;
+    RasterStore* store_;
     std::unordered_map<std::uint64_t, Entry> glyphs_;
     std::vector<Owned<SDL_Texture>> pages_;
     std::vector<Shelf> shelves_;

@@ -17,13 +17,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A file starts with this, then the width and the height, then the pixels row by row.
-constexpr std::array<char, 8> kMark{'L', 'a', 'i', 'r', 'R', 'a', 's', '1'};
-constexpr std::size_t kHeaderBytes = kMark.size() + 2 * sizeof(std::uint32_t);
+/// A file starts with this, then the width, the height and the caller's numbers, then the pixels row by row.
+constexpr std::array<char, 8> kMark{'L', 'a', 'i', 'r', 'R', 'a', 's', '2'};
+constexpr std::size_t kNumbers = 5;
+constexpr std::size_t kHeaderBytes = kMark.size() + kNumbers * sizeof(std::int32_t);
 constexpr const char* kExtension = ".raster";
+constexpr int kLargestSide = 1 << 14;
 
 std::size_t pixelBytes(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Color);
+}
+
+std::string sized(std::string_view identity, int width, int height) {
+    return fmt::format("{}x{}\n{}", width, height, identity);
 }
 
 }  // namespace
@@ -31,42 +37,42 @@ std::size_t pixelBytes(int width, int height) {
 RasterStore::RasterStore(fs::path directory, std::uintmax_t budgetBytes)
     : directory_(std::move(directory)), budget_(budgetBytes) {}
 
-fs::path RasterStore::fileFor(std::string_view identity, int width, int height) const {
-    const std::string digest = storage::sha256(fmt::format("{}x{}\n{}", width, height, identity));
-    return directory_ / (digest + kExtension);
+fs::path RasterStore::fileFor(std::string_view identity) const {
+    return directory_ / (storage::sha256(identity) + kExtension);
 }
 
-std::optional<Bitmap> RasterStore::load(std::string_view identity, int width, int height) {
-    if (width <= 0 || height <= 0) return std::nullopt;
-    const fs::path file = fileFor(identity, width, height);
+std::optional<RasterStore::Kept> RasterStore::load(std::string_view identity) {
+    const fs::path file = fileFor(identity);
     const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
     if (!stream) return std::nullopt;
 
     std::array<char, kHeaderBytes> header{};
-    std::array<std::uint32_t, 2> size{};
+    std::array<std::int32_t, kNumbers> numbers{};
     if (std::fread(header.data(), 1, header.size(), stream.get()) != header.size()) return std::nullopt;
-    std::memcpy(size.data(), header.data() + kMark.size(), sizeof size);
-    if (!std::equal(kMark.begin(), kMark.end(), header.begin()) || size[0] != static_cast<std::uint32_t>(width) ||
-        size[1] != static_cast<std::uint32_t>(height))
+    std::memcpy(numbers.data(), header.data() + kMark.size(), sizeof numbers);
+    const auto [width, height] = std::pair(numbers[0], numbers[1]);
+    if (!std::equal(kMark.begin(), kMark.end(), header.begin()) || width < 0 || height < 0 || width > kLargestSide ||
+        height > kLargestSide || (width == 0) != (height == 0))
         return std::nullopt;
-    Bitmap bitmap(width, height);
+    Kept kept{width > 0 ? Bitmap(width, height) : Bitmap(), {numbers[2], numbers[3], numbers[4]}};
     const std::size_t bytes = pixelBytes(width, height);
-    if (std::fread(bitmap.pixels.data(), 1, bytes, stream.get()) != bytes || std::fgetc(stream.get()) != EOF)
+    if (std::fread(kept.bitmap.pixels.data(), 1, bytes, stream.get()) != bytes || std::fgetc(stream.get()) != EOF)
         return std::nullopt;
 
     // Marks it as lately used.
     std::error_code ignored;
     fs::last_write_time(file, fs::file_time_type::clock::now(), ignored);
-    return bitmap;
+    return kept;
 }
 
-void RasterStore::save(std::string_view identity, const Bitmap& bitmap) {
-    if (bitmap.empty()) return;
+void RasterStore::save(std::string_view identity, const Kept& kept) {
+    const Bitmap& bitmap = kept.bitmap;
     const std::size_t bytes = pixelBytes(bitmap.width, bitmap.height);
     std::string contents(kHeaderBytes + bytes, '\0');
-    const std::array size{static_cast<std::uint32_t>(bitmap.width), static_cast<std::uint32_t>(bitmap.height)};
+    const std::array<std::int32_t, kNumbers> numbers{bitmap.width, bitmap.height, kept.numbers[0], kept.numbers[1],
+                                                     kept.numbers[2]};
     std::memcpy(contents.data(), kMark.data(), kMark.size());
-    std::memcpy(contents.data() + kMark.size(), size.data(), sizeof size);
+    std::memcpy(contents.data() + kMark.size(), numbers.data(), sizeof numbers);
     std::memcpy(contents.data() + kHeaderBytes, bitmap.pixels.data(), bytes);
 
     if (!bytes_) {
@@ -76,11 +82,21 @@ void RasterStore::save(std::string_view identity, const Bitmap& bitmap) {
             if (entry.path().extension() == kExtension) *bytes_ += entry.file_size(error);
         }
     }
-    if (!storage::writeFile(fileFor(identity, bitmap.width, bitmap.height), contents)) return;
+    if (!storage::writeFile(fileFor(identity), contents)) return;
     *bytes_ += contents.size();
     if (*bytes_ > budget_) trim();
 }
 
+std::optional<Bitmap> RasterStore::load(std::string_view identity, int width, int height) {
+    if (width <= 0 || height <= 0) return std::nullopt;
+    auto kept = load(sized(identity, width, height));
+    if (!kept || kept->bitmap.width != width || kept->bitmap.height != height) return std::nullopt;
+    return std::move(kept->bitmap);
+}
+
+void RasterStore::save(std::string_view identity, const Bitmap& bitmap) {
+    if (!bitmap.empty()) save(sized(identity, bitmap.width, bitmap.height), Kept{bitmap, {}});
+}
 void RasterStore::trim() {
     struct Kept {
         fs::file_time_type used;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -14,17 +15,27 @@ namespace lair::render {
 /// folder outgrows its budget.
 class RasterStore {
 public:
+    /// A raster, which may be empty, and whole numbers that the caller keeps with it, such as where a glyph stands.
+    struct Kept {
+        Bitmap bitmap;
+        std::array<std::int32_t, 3> numbers{};
+    };
+
     explicit RasterStore(std::filesystem::path directory, std::uintmax_t budgetBytes = kBudgetBytes);
 
-    /// Nothing when no whole raster of that size was kept.
-    std::optional<Bitmap> load(std::string_view identity, int width, int height);
+    /// Nothing when no whole raster was kept under that identity.
+    std::optional<Kept> load(std::string_view identity);
     /// A failure only costs the next run the rasterising.
+    void save(std::string_view identity, const Kept& kept);
+
+    /// The same for a picture's raster, whose size is part of its identity.
+    std::optional<Bitmap> load(std::string_view identity, int width, int height);
     void save(std::string_view identity, const Bitmap& bitmap);
 
     static constexpr std::uintmax_t kBudgetBytes = 48 << 20;
 
 private:
-    std::filesystem::path fileFor(std::string_view identity, int width, int height) const;
+    std::filesystem::path fileFor(std::string_view identity) const;
     void trim();
 
     std::filesystem::path directory_;

@@ -100,7 +100,10 @@ struct SdlCanvas::Placement {
 };
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Fonts& fonts, RasterStore* store)
-    : renderer_(renderer), software_(isSoftware(renderer)), pictures_(renderer, store), glyphs_(renderer, fonts) {
+    : renderer_(renderer),
+      software_(isSoftware(renderer)),
+      pictures_(renderer, store),
+      glyphs_(renderer, fonts, store) {
     if (software_) keepLargeBlocksOutOfTheHeap();
     fitToSurface();
 }

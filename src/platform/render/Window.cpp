@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/render/Fonts.h"
 #include "platform/render/ResourceLibrary.h"
 #include "platform/render/SdlCanvas.h"
 #include "platform/render/WindowInput.h"
@@ -140,7 +141,9 @@ struct Window::State {
 
 Window::Window(const std::string& title, ResourceLibrary& resources,
                const std::optional<std::filesystem::path>& rasterFolder)
-    : state_(std::make_unique<State>(title, resources.fonts(), rasterFolder)) {}
+    : state_(std::make_unique<State>(title, resources.fonts(), rasterFolder)) {
+    if (rasterFolder) resources.fonts().keepAdvancesIn(*rasterFolder);
+}
 
 Window::~Window() = default;
 

@@ -23,8 +23,8 @@ class ResourceLibrary;
 /// draws only when the picture has changed and can be seen, and sleeps between frames.
 class Window {
 public:
-    /// Opens at a size that fits the display. Throws `std::runtime_error` when there is no display. Rasters of large
-    /// pictures are kept in the folder, when given, for the next run.
+    /// Opens at a size that fits the display. Throws `std::runtime_error` when there is no display. The rasters of
+    /// pictures and glyphs, and the advances of characters, are kept in the folder, when given, for the next run.
     Window(const std::string& title, ResourceLibrary& resources,
            const std::optional<std::filesystem::path>& rasterFolder = std::nullopt);
     ~Window();

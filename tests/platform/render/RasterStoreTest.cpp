@@ -38,6 +38,23 @@ TEST(RasterStore, GivesBackOnlyWhatWasKeptUnderTheSameIdentityAndSize) {
     EXPECT_EQ(store.load("drawing", 0, 0), std::nullopt);
 }
 
+TEST(RasterStore, KeepsTheNumbersOfAGlyphAndAnEmptyOne) {
+    const storage::TemporaryDirectory folder;
+    RasterStore store(folder.path());
+    store.save("a", {striped(2, 5), {-1, 7, 1}});
+    store.save("space", {{}, {0, -3, 0}});
+
+    const auto a = store.load("a");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->bitmap.pixels, striped(2, 5).pixels);
+    EXPECT_THAT(a->numbers, testing::ElementsAre(-1, 7, 1));
+    const auto space = store.load("space");
+    ASSERT_TRUE(space);
+    EXPECT_TRUE(space->bitmap.empty());
+    EXPECT_THAT(space->numbers, testing::ElementsAre(0, -3, 0));
+    EXPECT_EQ(store.load("b"), std::nullopt);
+}
+
 TEST(RasterStore, PassesOverADamagedFile) {
     const storage::TemporaryDirectory folder;
     RasterStore store(folder.path());
@@ -54,7 +71,7 @@ TEST(RasterStore, PassesOverADamagedFile) {
 TEST(RasterStore, DropsTheLeastLatelyUsedBeyondItsBudget) {
     const storage::TemporaryDirectory folder;
     // Room for three rasters of 8 by 8 and their headers, but not for four.
-    RasterStore store(folder.path(), 3 * (8 * 8 * 4 + 16) + 8);
+    RasterStore store(folder.path(), 3 * (8 * 8 * 4 + 28) + 8);
     std::vector<fs::path> aged;
     const auto savedHoursAgo = [&](const char* identity, int hours) {
         store.save(identity, striped(8, 8));

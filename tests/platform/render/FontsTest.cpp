@@ -1,0 +1,43 @@
+// Area: platform
+#include <gmock/gmock.h>
+
+#include "platform/render/Fonts.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/TemporaryDirectory.h"
+
+namespace lair::render {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Fonts, ReadsTheAdvancesKeptByEarlierRunsAndDropsAPartOfOne) {
+    const storage::TemporaryDirectory folder;
+    float a = 0;
+    {
+        Fonts fonts;
+        fonts.keepAdvancesIn(folder.path());
+        a = fonts.advance(U'A', false);
+        EXPECT_GT(a, 0);
+        EXPECT_EQ(fonts.advance(U'A', false), a) << "measured once";
+    }
+    const fs::path file = fs::directory_iterator(folder.path())->path();
+    EXPECT_EQ(fs::file_size(file), 8U);
+    // A record that no font would measure, for bold Z, and the start of another.
+    const float made = 4.5F;
+    std::string records("Z\0\0\x80", 4);
+    records.append(reinterpret_cast<const char*>(&made), sizeof made);
+    storage::appendToFile(file, records + "Y");
+
+    for (int run = 0; run < 2; ++run) {
+        Fonts fonts;
+        fonts.keepAdvancesIn(folder.path());
+        EXPECT_EQ(fonts.advance(U'Z', true), made);
+        EXPECT_EQ(fonts.advance(U'A', false), a);
+        EXPECT_GT(fonts.advance(U'Y', false), 0) << "measured the first time, read the second";
+        EXPECT_LT(fonts.advance(U'Y', false), 1);
+    }
+    EXPECT_EQ(fs::file_size(file), 24U) << "the part dropped";
+}
+
+}  // namespace
+}  // namespace lair::render
