@@ -33,27 +33,25 @@ TEST(NumberText, ReadsOnlyWholeNumerals) {
     for (const char* text : {"", "-", "--1", "1x", "1 2", "inf", "nan", "1e999"}) EXPECT_FALSE(toNumber(text)) << text;
 }
 
-TEST(WholeNumbers, SumsDifferencesAndProductsStopAtTheEndsInsteadOfOverflowing) {
+TEST(WholeNumbers, SumsAndDifferencesStopAtTheEndsInsteadOfOverflowing) {
     constexpr Int kMost = std::numeric_limits<Int>::max();
     constexpr Int kLeast = std::numeric_limits<Int>::min();
     struct Case {
-        Int a, b, sum, difference, product;
+        Int a, b, sum, difference;
     };
     const Case cases[] = {
-        {7, -3, 4, 10, -21},
-        {kMost, 1, kMost, kMost - 1, kMost},
-        {kMost, kMost, kMost, 0, kMost},
-        {kLeast, 1, kLeast + 1, kLeast, kLeast},
-        {kLeast, -1, kLeast, kLeast + 1, kMost},
-        {1'700'000'000, kLeast, kLeast + 1'700'000'000, kMost, kLeast},
-        {-1'700'000'000, kMost, kMost - 1'700'000'000, kLeast, kLeast},
-        {Int{1} << 32, -(Int{1} << 32), 0, Int{1} << 33, kLeast},
-        {Int{3} << 61, Int{3} << 61, kMost, 0, kMost},
+        {7, -3, 4, 10},
+        {kMost, 1, kMost, kMost - 1},
+        {kMost, kMost, kMost, 0},
+        {kLeast, 1, kLeast + 1, kLeast},
+        {kLeast, -1, kLeast, kLeast + 1},
+        {0, kLeast, kLeast, kMost},
+        {1'700'000'000, kLeast, kLeast + 1'700'000'000, kMost},
+        {-1'700'000'000, kMost, kMost - 1'700'000'000, kLeast},
     };
-    for (const auto& [a, b, sum, difference, product] : cases) {
+    for (const auto& [a, b, sum, difference] : cases) {
         EXPECT_EQ(saturatingSum(a, b), sum) << a << " + " << b;
         EXPECT_EQ(saturatingDifference(a, b), difference) << a << " - " << b;
-        EXPECT_EQ(saturatingProduct(a, b), product) << a << " * " << b;
     }
 }
 

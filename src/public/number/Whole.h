@@ -19,7 +19,7 @@ inline Int ceilToInt(double value) {
     return floorToInt(std::ceil(value));
 }
 
-// Sums, differences and products of numbers that the server sent, which may be anything. One that does not fit gives
+// Sums and differences of numbers that the server sent, which may be anything. One that does not fit gives
 // the nearest that does.
 
 inline Int saturatingSum(Int a, Int b) {
@@ -33,12 +33,6 @@ inline Int saturatingDifference(Int a, Int b) {
     Int difference = 0;
     if (!__builtin_sub_overflow(a, b, &difference)) return difference;
     return b < 0 ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
-}
-
-inline Int saturatingProduct(Int a, Int b) {
-    Int product = 0;
-    if (!__builtin_mul_overflow(a, b, &product)) return product;
-    return (a < 0) == (b < 0) ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
 }
 
 }  // namespace lair
