@@ -39,6 +39,11 @@ struct Reading {
     void operator()(Slots& kept, const std::optional<std::vector<Int>>& sent) const {
         if (sent) kept = Slots(*sent);
     }
+    void operator()(Slots& kept, const std::optional<std::vector<Int>>& sent, const Range& range) const {
+        if (!sent) return;
+        kept = {};
+        for (const Int entry : *sent) kept.set(kept.size() + 1, range.nearest(entry));
+    }
     void operator()(Slots& skills, const std::optional<std::vector<proto::intTable2>>& sent) const {
         for (const auto& slot : proto::entries(sent)) {
             // Accounts from before the skills were renumbered still hold ids below the first.
@@ -65,6 +70,9 @@ struct Writing {
     }
     void operator()(const Int& kept, std::optional<Int>& sent, const Range&) const { sent = kept; }
     void operator()(const Slots& kept, std::optional<std::vector<Int>>& sent) const { sent = kept.entries(); }
+    void operator()(const Slots& kept, std::optional<std::vector<Int>>& sent, const Range&) const {
+        sent = kept.entries();
+    }
     void operator()(const Slots& skills, std::optional<std::vector<proto::intTable2>>& sent) const {
         sent.emplace();
         for (const Int skill : skills) sent->push_back({.id = skill, .value1 = skill});
@@ -93,7 +101,7 @@ void petInfoFields(auto& kept, auto& sent, auto copy) {
     copy(kept.skillMsg, sent.skillMsg);
     copy(kept.batIndex, sent.batIndex);
     copy(kept.isClock, sent.isClock);
-    copy(kept.attValue, sent.attValue);
+    copy(kept.attValue, sent.attValue, kAmounts);
 }
 
 void equInfoFields(auto& kept, auto& sent, auto copy) {
@@ -101,10 +109,10 @@ void equInfoFields(auto& kept, auto& sent, auto copy) {
     copy(kept.cfgID, sent.cfgID);
     copy(kept.yanse, sent.yanse, kProgress);
     copy(kept.zbLev, sent.zbLev, kProgress);
-    copy(kept.mainAttLev, sent.mainAttLev);
+    copy(kept.mainAttLev, sent.mainAttLev, kProgress);
     copy(kept.QHLev, sent.QHLev, kProgress);
     copy(kept.QHAttID, sent.QHAttID);
-    copy(kept.QHAttLev, sent.QHAttLev);
+    copy(kept.QHAttLev, sent.QHAttLev, kProgress);
     copy(kept.runeNum, sent.runeNum, kProgress);
     copy(kept.runeMsg, sent.runeMsg);
     copy(kept.isClock, sent.isClock);
@@ -192,7 +200,7 @@ void rankUserInfoFields(auto& kept, auto& sent, auto copy) {
     copy(kept.rank, sent.rank);
     copy(kept.nickName, sent.nickName);
     copy(kept.roleLev, sent.roleLev, kProgress);
-    copy(kept.maxMap, sent.maxMap);
+    copy(kept.maxMap, sent.maxMap, kProgress);
     copy(kept.maxMapIDTime, sent.maxMapIDTime, kTimes);
     copy(kept.jinhuaLev, sent.jinhuaLev, kProgress);
     copy(kept.zslevel, sent.zslevel, kProgress);

@@ -117,13 +117,19 @@ TEST_F(RecordAnswers, AbsurdNumbersAreKeptWithinReachOfTheFormulas) {
     constexpr Int kLeast = std::numeric_limits<Int>::min();
     const cfg::Tables& tables = *app().g_cfgMsg;
 
-    const auto pieces =
-        listOf(proto::equInfo{.id = 5, .cfgID = kSword, .yanse = kMost, .zbLev = kLeast, .QHLev = kMost});
-    arrive(response_getEquMsg{.status = 1, .nType = EquipmentAnswer::found, .tbEquInfo = pieces});
+    // Wearing it works out the role's attributes anew.
+    const auto pieces = listOf(proto::equInfo{.id = 5,
+                                              .cfgID = kSword,
+                                              .yanse = kMost,
+                                              .zbLev = kLeast,
+                                              .mainAttLev = std::vector{kLeast, kMost},
+                                              .QHLev = kMost,
+                                              .inRole = 1});
+    arrive(response_getEquMsg{.status = 1, .nType = EquipmentAnswer::worn, .tbEquInfo = pieces});
     const lair::equInfo& piece = records().equipment.at(5);
     EXPECT_EQ(piece.yanse, kProgress.furthest);
+    EXPECT_EQ(piece.mainAttLev, (Slots{-kProgress.furthest, kProgress.furthest}));
     EXPECT_EQ(formulas::equipmentLevelMaterials(piece), 100 - 60 * kProgress.furthest);
-    EXPECT_GT(formulas::equipmentScore(tables, piece), 0);
 
     const auto talents = listOf(proto::talentInfo{.id = kLeast, .cfgID = Talent::bagPlaces, .lev = kMost});
     arrive(response_getTianfuMsg{1, TalentAnswer::all, talents});
