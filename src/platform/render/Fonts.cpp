@@ -6,9 +6,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/render/RasterStore.h"
 #include "platform/render/Sdl.h"
 #include "platform/storage/Files.h"
-#include "platform/storage/Md5.h"
 
 namespace lair::render {
 namespace {
@@ -159,9 +159,9 @@ const std::string& Fonts::identity() {
     return identity_;
 }
 
-void Fonts::keepAdvancesIn(const std::filesystem::path& folder) {
-    advancesFile_ = folder / fmt::format("{}.advances", storage::sha256(identity()));
-    readKeptAdvances();
+void Fonts::keepAdvancesIn(const RasterStore& store) {
+    advancesFile_ = store.fileFor(identity(), ".advances");
+    if (!advancesFile_.empty()) readKeptAdvances();
 }
 
 void Fonts::readKeptAdvances() {

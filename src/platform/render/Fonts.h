@@ -20,6 +20,8 @@ struct GlyphImage {
 
 /// The installed typefaces: Chinese and Latin text in two weights, with colour emoji for whatever they lack. Each is
 /// opened when first needed; a missing one throws `std::runtime_error`.
+class RasterStore;
+
 class Fonts {
 public:
     /// Both as fractions of the font size. Chinese characters sit in the middle of the line.
@@ -36,8 +38,8 @@ public:
     Bitmap emoji(const std::string& text);
     /// Which font files, in which versions, and the engine that draws them: what changes when a glyph may.
     const std::string& identity();
-    /// Keeps the advances measured in a file of that folder, and reads those of earlier runs from it.
-    void keepAdvancesIn(const std::filesystem::path& folder);
+    /// Keeps the advances measured in a file of the store, and reads those of earlier runs from it.
+    void keepAdvancesIn(const RasterStore& store);
 
 private:
     class Face;

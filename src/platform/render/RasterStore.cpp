@@ -32,17 +32,31 @@ std::string sized(std::string_view identity, int width, int height) {
     return fmt::format("{}x{}\n{}", width, height, identity);
 }
 
+/// The running program's file, its size and when it was written.
+std::string runningProgram() {
+    std::error_code error;
+    const fs::path program = fs::canonical("/proc/self/exe", error);
+    if (error) return {};
+    const auto bytes = fs::file_size(program, error);
+    if (error) return {};
+    const auto written = fs::last_write_time(program, error);
+    if (error) return {};
+    return fmt::format("{} {} {}", program.string(), bytes, written.time_since_epoch().count());
+}
+
 }  // namespace
 
 RasterStore::RasterStore(fs::path directory, std::uintmax_t budgetBytes)
-    : directory_(std::move(directory)), budget_(budgetBytes) {}
+    : directory_(std::move(directory)), program_(runningProgram()), budget_(budgetBytes) {}
 
-fs::path RasterStore::fileFor(std::string_view identity) const {
-    return directory_ / (storage::sha256(identity) + kExtension);
+fs::path RasterStore::fileFor(std::string_view identity, std::string_view extension) const {
+    if (program_.empty()) return {};
+    return directory_ / (storage::sha256(fmt::format("{}\n{}", program_, identity)) += extension);
 }
 
 std::optional<RasterStore::Kept> RasterStore::load(std::string_view identity) {
-    const fs::path file = fileFor(identity);
+    const fs::path file = fileFor(identity, kExtension);
+    if (file.empty()) return std::nullopt;
     const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
     if (!stream) return std::nullopt;
 
@@ -66,6 +80,8 @@ std::optional<RasterStore::Kept> RasterStore::load(std::string_view identity) {
 }
 
 void RasterStore::save(std::string_view identity, const Kept& kept) {
+    const fs::path file = fileFor(identity, kExtension);
+    if (file.empty()) return;
     const Bitmap& bitmap = kept.bitmap;
     const std::size_t bytes = pixelBytes(bitmap.width, bitmap.height);
     std::string contents(kHeaderBytes + bytes, '\0');
@@ -82,7 +98,7 @@ void RasterStore::save(std::string_view identity, const Kept& kept) {
             if (entry.path().extension() == kExtension) *bytes_ += entry.file_size(error);
         }
     }
-    if (!storage::writeFile(fileFor(identity), contents)) return;
+    if (!storage::writeFile(file, contents)) return;
     *bytes_ += contents.size();
     if (*bytes_ > budget_) trim();
 }

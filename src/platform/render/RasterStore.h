@@ -12,7 +12,8 @@ namespace lair::render {
 
 /// Rasters kept on disk from one run to the next, each under a digest of its picture's identity and size, so that a
 /// start can read the large drawings instead of rasterising them again. The least lately used files go when the
-/// folder outgrows its budget.
+/// folder outgrows its budget. A program sees only what the same build of it kept, since its own code has a part in
+/// the pixels too; where the running program cannot be told apart, nothing is kept.
 class RasterStore {
 public:
     /// A raster, which may be empty, and whole numbers that the caller keeps with it, such as where a glyph stands.
@@ -32,13 +33,17 @@ public:
     std::optional<Bitmap> load(std::string_view identity, int width, int height);
     void save(std::string_view identity, const Bitmap& bitmap);
 
+    /// Where something else that this build derives from that identity may be kept, such as measures of the fonts.
+    /// Empty when nothing is kept.
+    std::filesystem::path fileFor(std::string_view identity, std::string_view extension) const;
+
     static constexpr std::uintmax_t kBudgetBytes = 48 << 20;
 
 private:
-    std::filesystem::path fileFor(std::string_view identity) const;
     void trim();
 
     std::filesystem::path directory_;
+    std::string program_;  ///< The running build, or empty.
     std::uintmax_t budget_;
     std::optional<std::uintmax_t> bytes_;  ///< Counted at the first save.
 };

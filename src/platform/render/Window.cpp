@@ -142,7 +142,7 @@ struct Window::State {
 Window::Window(const std::string& title, ResourceLibrary& resources,
                const std::optional<std::filesystem::path>& rasterFolder)
     : state_(std::make_unique<State>(title, resources.fonts(), rasterFolder)) {
-    if (rasterFolder) resources.fonts().keepAdvancesIn(*rasterFolder);
+    if (state_->store) resources.fonts().keepAdvancesIn(*state_->store);
 }
 
 Window::~Window() = default;

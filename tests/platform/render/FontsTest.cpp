@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/render/Fonts.h"
+#include "platform/render/RasterStore.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/TemporaryDirectory.h"
 
@@ -12,10 +13,11 @@ namespace fs = std::filesystem;
 
 TEST(Fonts, ReadsTheAdvancesKeptByEarlierRunsAndDropsAPartOfOne) {
     const storage::TemporaryDirectory folder;
+    const RasterStore store(folder.path());
     float a = 0;
     {
         Fonts fonts;
-        fonts.keepAdvancesIn(folder.path());
+        fonts.keepAdvancesIn(store);
         a = fonts.advance(U'A', false);
         EXPECT_GT(a, 0);
         EXPECT_EQ(fonts.advance(U'A', false), a) << "measured once";
@@ -30,7 +32,7 @@ TEST(Fonts, ReadsTheAdvancesKeptByEarlierRunsAndDropsAPartOfOne) {
 
     for (int run = 0; run < 2; ++run) {
         Fonts fonts;
-        fonts.keepAdvancesIn(folder.path());
+        fonts.keepAdvancesIn(store);
         EXPECT_EQ(fonts.advance(U'Z', true), made);
         EXPECT_EQ(fonts.advance(U'A', false), a);
         EXPECT_GT(fonts.advance(U'Y', false), 0) << "measured the first time, read the second";
