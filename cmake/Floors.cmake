@@ -15,8 +15,7 @@ function(lair_defaults target)
 endfunction()
 
 # One floor of the architecture: a library of every source under FOLDERS that stands ON the floors named.
-# USES names outside libraries, which stay private to the floor. The compiler can reach every header from
-# everywhere, so each floor gets a test that it includes nothing from above.
+# USES names outside libraries, which stay private to the floor.
 function(lair_floor name)
   cmake_parse_arguments(ARG "" "" "FOLDERS;ON;USES" ${ARGN})
   list(TRANSFORM ARG_FOLDERS APPEND /*.cpp OUTPUT_VARIABLE patterns)
@@ -24,7 +23,13 @@ function(lair_floor name)
   add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
   lair_defaults(${name})
   target_link_libraries(${name} PUBLIC ${ARG_ON} PRIVATE ${ARG_USES})
+  lair_floor_test(${name} FOLDERS ${ARG_FOLDERS} ON ${ARG_ON})
+endfunction()
 
+# Records the FOLDERS of the target NAME as a floor that stands ON the floors named. The compiler can reach every
+# header from everywhere, so each floor gets a test that it includes nothing from above.
+function(lair_floor_test name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;ON" ${ARGN})
   list(TRANSFORM ARG_FOLDERS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE own)
   set(in_sight ${own})
   foreach(lower IN LISTS ARG_ON)

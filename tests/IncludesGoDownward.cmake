@@ -1,6 +1,6 @@
 # Area: whole
 # Fails when a file under the folders OWN includes a header that lies outside the folders IN_SIGHT. Headers are looked
-# for beside the file and under ROOTS.
+# for beside the file and under ROOTS, whether they are named in quotes or in angle brackets.
 cmake_minimum_required(VERSION 3.25)
 
 list(TRANSFORM OWN APPEND /*.h OUTPUT_VARIABLE headers)
@@ -22,8 +22,8 @@ endfunction()
 
 foreach(file IN LISTS files)
   cmake_path(GET file PARENT_PATH beside)
-  file(STRINGS ${file} names REGEX "^#include \"")
-  list(TRANSFORM names REPLACE "^#include \"([^\"]+)\".*" "\\1")
+  file(STRINGS ${file} names REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  list(TRANSFORM names REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1")
   foreach(name IN LISTS names)
     foreach(root IN LISTS beside ROOTS)
       if(EXISTS ${root}/${name})
