@@ -15,11 +15,7 @@ using devserver::Call;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-struct AccountJourney : Journey {
-    void press(std::string_view path) {
-        player.press(path);
-        player.wait(0.3);
-    }
+struct AccountJourney : SettlingJourney {
     void openFromMenu(std::string_view button) {
         press("mainBtn(1).btn1");
         player.pressRowWithText("topbtnList", "设置");

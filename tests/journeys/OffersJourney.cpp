@@ -24,28 +24,10 @@ constexpr Int kSixVouchers = 9;
 constexpr Int kAdFreeCardOffer = 16;
 constexpr Int kTimedStones = 52;
 
-struct OffersJourney : Journey {
+struct OffersJourney : SettlingJourney {
     void enter(Account account) {
         player.logIn(account);
         press("btn1");
-    }
-    void open(std::string_view group, std::string_view button) {
-        player.pressRowWithText("topbtnList", group);
-        player.pressRowWithText("topbtnList2", button);
-        settle();
-    }
-    void press(std::string_view path) {
-        player.press(path);
-        settle();
-    }
-    void pressRow(std::string_view list, Int row, std::string_view control = {}) {
-        player.pressRow(list, row, control);
-        settle();
-    }
-    void settle() { player.wait(0.3); }
-    bool told(std::string_view text) {
-        settle();
-        return player.sawToast(text);
     }
     void acceptOfflineGains() {
         player.wait(2);
@@ -65,11 +47,6 @@ struct OffersJourney : Journey {
         press("quedingBtn");
     }
     std::size_t commandsSent() { return rig.sockets().sent<proto::request_cmdMsg>().size(); }
-
-    Player& me() { return *app().player; }
-    svSendMsgControl& requests() { return *app().g_svSendMsgControl; }
-    Int goods(Int id) { return valueIn(me().goodsTbMsg, id); }
-    double diamonds() { return me().resource(g_resCfgId::diamond).toDouble(); }
 };
 
 TEST_F(OffersJourney, AGameMasterGrantsVouchersBuysThePackOnceAndClaimsTheVipLevelItBrings) {

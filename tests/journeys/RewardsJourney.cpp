@@ -22,7 +22,7 @@ using testing::HasSubstr;
 
 constexpr double kVideoSeconds = 12;
 
-struct RewardsJourney : Journey {
+struct RewardsJourney : SettlingJourney {
     /// Changes the veteran before the login.
     void prepare(const std::function<void(Call&)>& change) { server->act(devserver::kVeteranId, change); }
     void dropSkipTickets() {
@@ -34,31 +34,8 @@ struct RewardsJourney : Journey {
         player.press("btn1");
         open(group, button);
     }
-    void open(std::string_view group, std::string_view button) {
-        player.pressRowWithText("topbtnList", group);
-        player.pressRowWithText("topbtnList2", button);
-        settle();
-    }
-    void press(std::string_view path) {
-        player.press(path);
-        settle();
-    }
-    void pressRow(std::string_view list, Int row, std::string_view control = {}) {
-        player.pressRow(list, row, control);
-        settle();
-    }
-    void settle() { player.wait(0.3); }
     int pageOf(std::string_view list, Int row, std::string_view controller = "c1") {
         return player.row(list, row).page(controller);
-    }
-
-    Player& me() { return *app().player; }
-    svSendMsgControl& requests() { return *app().g_svSendMsgControl; }
-    Int goods(Int id) { return valueIn(me().goodsTbMsg, id); }
-    double diamonds() { return me().resource(g_resCfgId::diamond).toDouble(); }
-    bool told(std::string_view text) {
-        settle();
-        return player.sawToast(text);
     }
 };
 
