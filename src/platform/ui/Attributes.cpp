@@ -36,8 +36,8 @@ Setter compile(std::string_view name, const Value& value);
 
 /// Calls a setter of the widget's class.
 template <class Kind, class Parameter, class Argument>
-Setter call(void (Kind::*set)(Parameter), const Argument& argument) {
-    return [=](Widget& target, Widget&) {
+Setter call(void (Kind::*set)(Parameter), Argument argument) {
+    return [set, argument = std::move(argument)](Widget& target, Widget&) {
         if constexpr (std::is_base_of_v<Kind, Widget>) {
             (target.*set)(argument);
         } else {
