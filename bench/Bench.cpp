@@ -40,6 +40,11 @@ long callsPerBatch(const Work& work) {
 
 }  // namespace
 
+int failed(const std::exception& error) {
+    fmt::print(stderr, "The benchmark stopped: {}\n", error.what());
+    return 1;
+}
+
 void heading(std::string_view title) {
     fmt::print("{}\n", title);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string_view>
 
@@ -29,6 +30,9 @@ struct Comparison {
 };
 /// The seconds per call of both, measured in alternating batches so that both meet the same conditions.
 Comparison compare(const Work& ours, const Work& yardstick);
+
+/// Prints what stopped a benchmark, for its `main` to return.
+int failed(const std::exception& error);
 
 /// The most memory that this process has had resident.
 double peakMegabytes();

@@ -39,7 +39,7 @@ bool playRound(std::uint64_t seed, Int actions, Coverage& coverage) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::uint64_t seed = 1;
     std::uint64_t rounds = 6;
     Int actions = 2000;
@@ -59,4 +59,7 @@ int main(int argc, char** argv) {
                coverage.reachable.empty() ? "none" : fmt::to_string(fmt::join(coverage.reachable, " ")));
     fmt::print("soak: {} passed, {} failed\n", rounds - failed, failed);
     return failed == 0 ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "lair-soak: {}\n", error.what());
+    return 1;
 }

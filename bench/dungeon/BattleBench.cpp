@@ -11,7 +11,7 @@
 
 using namespace lair;
 
-int main() {
+int main() try {
     constexpr int kSeconds = 1800;
     constexpr int kFramesPerSecond = 60;
 
@@ -32,4 +32,6 @@ int main() {
     bench::heading("The dungeon battle behind another window: the veteran with seven pets, 60 frames a second");
     bench::atLeast("Speed against real time", kSeconds / spent, 2000, "x");
     bench::note("Floors won in that half hour", static_cast<double>(app.player->floor() - firstFloor));
+} catch (const std::exception& error) {
+    return lair::bench::failed(error);
 }

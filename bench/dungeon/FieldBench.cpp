@@ -42,7 +42,7 @@ double millisecondsPerFrame(test::Rig& rig, int frames, const Work& draw) {
 }  // namespace
 }  // namespace lair::bench
 
-int main() {
+int main() try {
     using namespace lair;
     using namespace lair::bench;
     constexpr int kFrames = 7200;
@@ -69,4 +69,6 @@ int main() {
     rig.player().press("btn1");
     rig.player().press("btn3");
     note("the same after a visit to the main menu", millisecondsPerFrame(rig, kPaintedFrames, paint), "ms");
+} catch (const std::exception& error) {
+    return lair::bench::failed(error);
 }

@@ -45,8 +45,10 @@ void race(const std::string& name, BigNum (*ours)(const BigNum&, const BigNum&, 
 
 }  // namespace
 
-int main() {
+int main() try {
     bench::heading("Big numbers of 30 digits");
     race("Adding", addBigInt, mpz_add);
     race("Multiplying", byBigInt, mpz_mul);
+} catch (const std::exception& error) {
+    return lair::bench::failed(error);
 }

@@ -200,7 +200,7 @@ void measureIdling(const std::string& host, const std::filesystem::path& dataDir
 }  // namespace lair::bench
 
 /// Given a host and a data directory, it only enters the game there and prints what that took.
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace lair::bench;
     if (argc == 3) {
         fmt::print("{}\n", Session(argv[1], argv[2]).enterGame());
@@ -210,4 +210,6 @@ int main(int argc, char** argv) {
     const lair::storage::TemporaryDirectory device;
     measureStart(server.host, device.path());
     measureIdling(server.host, device.path());
+} catch (const std::exception& error) {
+    return lair::bench::failed(error);
 }

@@ -48,7 +48,7 @@ private:
 }  // namespace
 }  // namespace lair::bench
 
-int main() {
+int main() try {
     using namespace lair::bench;
     LongDay day;
     day.playAnHour();
@@ -61,4 +61,6 @@ int main() {
     note("after hour 24", late, "MB");
     atMost("growth", 100 * (late / early - 1), 5, "%");
     atMost("the most at any time", peakMegabytes(), 150, "MB");
+} catch (const std::exception& error) {
+    return lair::bench::failed(error);
 }

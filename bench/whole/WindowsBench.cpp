@@ -87,10 +87,12 @@ std::optional<double> secondOpening(std::string_view wndId) {
 }  // namespace
 }  // namespace lair::bench
 
-int main() {
+int main() try {
     using namespace lair::bench;
     heading("The second opening of each window, with its first frame painted in software at 462 by 936");
     for (const lair::wndMsgRow& row : lair::wndMsg()) {
         if (const auto spent = secondOpening(row.wndId)) atMost(row.wndId, *spent, kFrameMilliseconds, "ms");
     }
+} catch (const std::exception& error) {
+    return lair::bench::failed(error);
 }
