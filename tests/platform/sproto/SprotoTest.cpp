@@ -90,6 +90,7 @@ TEST(Sproto, BadBytesAreAnErrorAndNeverACrash) {
         try {
             decoded<proto::response_daoyuInfo>(spoilt);
         } catch (const Error&) {
+            // Bytes that do not hold together are refused this way, and no other.
         }
     }
 }
