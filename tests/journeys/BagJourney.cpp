@@ -56,6 +56,7 @@ protected:
     std::vector<Int> listed(std::string_view list) {
         std::vector<Int> ids;
         const Int count = player.get(list).as<ui::List>().count();
+        ids.reserve(static_cast<std::size_t>(count));
         for (Int index = 0; index < count; ++index) ids.push_back(*player.rowAt(list, index).number());
         return ids;
     }

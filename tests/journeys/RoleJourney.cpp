@@ -15,6 +15,7 @@
 #include "proto/request_getRoleMsg.h"
 #include "proto/request_getRoleSkillMsg.h"
 #include "proto/request_getTianfuMsg.h"
+#include "public/text/Calendar.h"
 #include "public/text/Concat.h"
 #include "support/Journey.h"
 
@@ -142,7 +143,7 @@ TEST_F(RoleJourney, ASlotOpensTheBagOverTheSheet) {
 }
 
 TEST_F(RoleJourney, CollectedKnowledgeRaisesASkill) {
-    startAt(1, [](Call& call) { call.player.values[otherDBMsgID::lastGetXSTime] = call.now - 3 * 3'600; });
+    startAt(1, [](Call& call) { call.player.values[otherDBMsgID::lastGetXSTime] = call.now - 3 * kSecondsPerHour; });
     openFromSheet("btnjn");
     EXPECT_EQ(player.text("bar2"), "100%");
     player.wait(10.1);

@@ -34,7 +34,7 @@ std::string word(const std::optional<Value>& value) {
 template <class Interface>
 struct Fake : Interface {
     explicit Fake(Fakes& fakes) : world(fakes) {}
-    void note(std::string call, const auto&... arguments) const {
+    void note(const std::string& call, const auto&... arguments) const {
         world.calls.push_back((call + ... + (" " + word(arguments))));
     }
 

@@ -35,6 +35,7 @@ private:
 
 std::vector<std::string> typesOf(const std::vector<std::string>& frames) {
     std::vector<std::string> types;
+    types.reserve(frames.size());
     for (const auto& frame : frames) types.emplace_back(proto::openFrame(frame).value().typeName);
     return types;
 }

@@ -30,7 +30,8 @@ ScriptedPlayer::ScriptedPlayer(Rig& rig, ui::Input& input)
 
 void ScriptedPlayer::step(double seconds) {
     rig_.step(seconds);
-    if ((sinceLastGlance_ += seconds) < kSecondsBetweenGlances) return;
+    sinceLastGlance_ += seconds;
+    if (sinceLastGlance_ < kSecondsBetweenGlances) return;
     sinceLastGlance_ = 0;
     readToasts(rig_.stage().scene());
 }

@@ -67,6 +67,7 @@ const Sheet* baseOf(const Sheet& sheet, std::span<const Sheet> all) {
 template <class Describe>
 std::string joinColumns(const Sheet& sheet, std::string_view separator, Describe describe) {
     std::vector<std::string> parts;
+    parts.reserve(sheet.columns.size());
     for (const Column& column : sheet.columns) parts.emplace_back(describe(column));
     return fmt::format("{}", fmt::join(parts, separator));
 }

@@ -100,7 +100,8 @@ TEST_F(Connection, AfterAKickOnlyALoginConnects) {
 
 TEST_F(Connection, GoesOnAfterFramesThatItCannotUse) {
     std::optional<std::string> heard;
-    app().g_svSendMsgControl->request_cmdMsg(GmCommand::getName, 7, {}, {}, [&](auto name) { heard = name; });
+    app().g_svSendMsgControl->request_cmdMsg(GmCommand::getName, 7, {}, {},
+                                             [&](auto name) { heard = std::move(name); });
     player.frame();
     for (const std::string frame : {"00A", "0", "00d", "024", "005\xff"}) peer->send(frame);
     arrive(proto::response_cmdMsg{.value2 = "{}%s"});
@@ -115,7 +116,7 @@ TEST_F(Connection, TheLatestRequestOfAKindOwnsTheNextAnswer) {
     std::vector<int> ran;
     const auto ask = [&](int caller) {
         app().g_svSendMsgControl->request_cmdMsg(GmCommand::exp, {}, {}, {},
-                                                 [&, caller](auto) { ran.push_back(caller); });
+                                                 [&, caller](const auto&) { ran.push_back(caller); });
     };
     ask(1);
     ask(2);

@@ -86,7 +86,7 @@ TEST_F(RecordAnswers, OnlyAGainThatIsAnnouncedCounts) {
 TEST_F(RecordAnswers, APieceIsInTheBagExactlyWhileItIsNotWorn) {
     const auto answer = [&](Int code, Int inRole, std::optional<std::string> silent = {}) {
         const auto pieces = listOf(proto::equInfo{.id = 5, .cfgID = kSword, .inRole = inRole});
-        arrive(response_getEquMsg{.status = 1, .nType = code, .szerror = silent, .tbEquInfo = pieces});
+        arrive(response_getEquMsg{.status = 1, .nType = code, .szerror = std::move(silent), .tbEquInfo = pieces});
         EXPECT_EQ(records().euqTbMsg.contains(5), inRole == 0) << code;
         EXPECT_EQ(records().tbZbID[1], inRole * 5) << code;
     };

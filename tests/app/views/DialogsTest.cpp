@@ -22,7 +22,7 @@ class DialogsTest : public test::ClientTest {
 protected:
     DialogsTest() { app.hooks->continueGuide = note("guide"); }
 
-    Callback note(std::string what) {
+    Callback note(const std::string& what) {
         return [this, what] { happened.push_back(what); };
     }
 

@@ -212,7 +212,7 @@ TEST_F(Drawing, PicturesAreTurnedMirroredGreyedAndAdded) {
 }
 
 TEST_F(Drawing, TextStaysInItsMeasuredBoxWithAnOutlineAndEmojiInTheirOwnColours) {
-    constexpr Font kFont{60, true};
+    static constexpr Font kFont{60, true};
     EXPECT_FLOAT_EQ(resources.advance(U'塔', kFont), 60);
     EXPECT_EQ(resources.advance(U'\uFE0F', kFont), 0);
     draw([](Canvas& canvas, const Paint& paint) { canvas.text(paint, "塔🟦", {20, 20}, kFont, kGreen, kRed); });

@@ -17,8 +17,8 @@ TEST_F(BattleMath, EnemiesGrowWithTheFloor) {
                  {2, 2, true, 14, 6, 360, 4, 140.4},
                  {10, 7, false, 47, 19, 560, 5, 71},
                  {10, 7, true, 94, 38, 3360, 20, 142},
-                 {599, 124, true, 2992 * 10, 2394, 388122 * 50, 1198, 259.8},
-                 {600, 125, true, 2997 * 11, 2398, 389370 * 50, 1200, 260}};
+                 {599, 124, true, Int{2992} * 10, 2394, Int{388122} * 50, 1198, 259.8},
+                 {600, 125, true, Int{2997} * 11, 2398, Int{389370} * 50, 1200, 260}};
     const batMath& math = *app().g_batMath;
     for (const auto& each : cases) {
         SCOPED_TRACE(each.floor);
