@@ -42,8 +42,9 @@ protected:
 
 TEST_F(TwentyLoginsJourney, LeaveOneBattleLoopOneSocketAndNothingElse) {
     constexpr int kWarmUpLogins = 5;
-    /// Room for what the player has found meanwhile.
-    constexpr double kSlackKilobytes = 64;
+    /// The C library keeps some freed blocks for reuse and counts them as in use, and the addresses connected to are
+    /// kept for the check below: 6 KB in all. A window kept from every login would be hundreds.
+    constexpr double kSlackKilobytes = 16;
 
     player.logIn(Account::NewPlayer);
     double warm = 0;

@@ -31,6 +31,12 @@
 namespace lair::test {
 namespace {
 
+/// Empties a record together with its storage, which `clear` would keep and which would count as memory in use.
+template <class Records>
+void release(Records& records) {
+    Records().swap(records);
+}
+
 /// 5 March 2024, 12:00 UTC.
 constexpr double kStartOfTime = 1'709'640'000;
 constexpr std::uint64_t kStartingSeconds = 10'000;
@@ -155,10 +161,10 @@ bool Rig::logged(std::string_view part) const {
 }
 
 void Rig::forgetRecordings() {
-    log_.clear();
-    http().requests.clear();
-    sockets().frames.clear();
-    audio().played.clear();
+    release(log_);
+    release(http().requests);
+    release(sockets().frames);
+    release(audio().played);
     player_->forgetSeenToasts();
 }
 
