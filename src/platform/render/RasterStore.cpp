@@ -89,7 +89,8 @@ void RasterStore::save(std::string_view identity, const Kept& kept) {
                                                      kept.numbers[2]};
     std::memcpy(contents.data(), kMark.data(), kMark.size());
     std::memcpy(contents.data() + kMark.size(), numbers.data(), sizeof numbers);
-    std::memcpy(contents.data() + kHeaderBytes, bitmap.pixels.data(), bytes);
+    // An empty bitmap has no pixels to copy from, not even an address.
+    if (bytes > 0) std::memcpy(contents.data() + kHeaderBytes, bitmap.pixels.data(), bytes);
 
     if (!bytes_) {
         bytes_ = 0;
