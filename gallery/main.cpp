@@ -23,6 +23,20 @@ void hideStaleToasts(const lair::scene::Node& below) {
     }
 }
 
+/// A fingertip's width on the design screen: nothing that a player presses may be narrower or lower.
+constexpr float kTouchTarget = 64;
+/// Room for the rounding of a scaled widget's bounds.
+constexpr float kRounding = 0.5;
+
+void checkTouchTargets(lair::gallery::Scene& scene, std::vector<std::string>& problems) {
+    for (const lair::ui::Widget* control : scene.player.pressable()) {
+        const lair::Rect bounds = control->worldBounds();
+        if (std::min(bounds.width, bounds.height) >= kTouchTarget - kRounding) continue;
+        problems.push_back(fmt::format("\"{}\" is {:.0f} by {:.0f}, too small to press", control->path(), bounds.width,
+                                       bounds.height));
+    }
+}
+
 /// What went wrong. A scene that fails is still pictured, since the picture usually shows why.
 std::vector<std::string> shoot(lair::gallery::Scene& scene, const std::filesystem::path& png) {
     std::vector<std::string> problems;
@@ -33,6 +47,7 @@ std::vector<std::string> shoot(lair::gallery::Scene& scene, const std::filesyste
         problems.emplace_back(error.what());
     }
     hideStaleToasts(scene.rig.stage().scene());
+    checkTouchTargets(scene, problems);
     if (!scene.rig.screenshot(png)) problems.push_back("cannot write " + png.string());
     std::ranges::move(scene.rig.takeErrors(), std::back_inserter(problems));
     return problems;

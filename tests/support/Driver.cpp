@@ -130,7 +130,11 @@ bool Driver::canPress(std::string_view path) const {
 
 Widgets Driver::pressable() const {
     Widgets controls = visibleBelow(stage_.scene());
-    std::erase_if(controls, [this](const Widget* each) { return !each->respondsToClick() || !pointOn(*each); });
+    const auto takesPresses = [](const Widget* each) {
+        return each->respondsToClick() || dynamic_cast<const ui::Slider*>(each) ||
+               dynamic_cast<const ui::TextInput*>(each);
+    };
+    std::erase_if(controls, [&](const Widget* each) { return !takesPresses(each) || !pointOn(*each); });
     return controls;
 }
 

@@ -70,7 +70,7 @@ public:
     /// Every text that is seen, back to front: on the whole stage, or inside one widget.
     std::vector<std::string> texts() const;
     std::vector<std::string> texts(const ui::Widget& within) const;
-    /// Every control that a click would reach now.
+    /// Every control that a press would reach now: what responds to a click, and the fields and sliders.
     std::vector<ui::Widget*> pressable() const;
     /// Scrolls a list to a row and gives it.
     ui::Widget& row(std::string_view list, const ui::CustomData& data);

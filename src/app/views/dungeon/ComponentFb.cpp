@@ -17,7 +17,6 @@ enum RowPage : Int { kOpen, kLocked, kCurrent };
 }  // namespace
 
 void ComponentFb::openWnd() {
-    onPress("btnMain3", [] {});
     std::vector<const cfg::map_D*> listed;
     for (const cfg::map_D& dungeon : app.g_cfgMsg->getCfgMsg<cfg::map_D>()) {
         if (dungeon.openD != kUnlisted) listed.push_back(&dungeon);
