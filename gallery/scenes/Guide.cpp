@@ -56,6 +56,13 @@ SCENE(guide, islands) {
     showStep(*this, 604);
 }
 
+SCENE(guide, islandsHelp) {
+    showStep(*this, 604);
+    doGuideStep(rig);
+    // The diamonds' toast lies over the help's title until it fades.
+    player.forgetToasts();
+}
+
 SCENE(guide, level) {
     showStep(*this, 306);
 }

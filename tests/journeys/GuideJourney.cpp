@@ -53,8 +53,11 @@ TEST_F(GuideJourney, TeachesTheGameOnce) {
     EXPECT_EQ(guideStep(rig), 202);
     followGuideTo(rig, 604);
     EXPECT_EQ(app().g_WndMgr->getTopWndID(), wnd::kIslands);
+    // The first visit's help follows the guide's last word rather than lying under it.
+    EXPECT_FALSE(player.sees("ComponentHelp"));
     doGuideStep(rig);
     expectNoGuide();
+    player.press("ComponentHelp.closeBtn");
 
     player.logInAgain();
     expectNoGuide();

@@ -37,7 +37,7 @@ Vec2 flipped(Vec2 point) {
 }  // namespace
 
 void newGuideWnd::openWnd(guideStepInfo step) {
-    closeWnd();
+    removeStep();
     build();
     const auto& row = app.g_cfgMsg->rowOrBlank<cfg::new_tip_D>(step.GuideID);
     if (!step.talk && !row.des.empty()) step.talk = row.des;
@@ -49,6 +49,16 @@ void newGuideWnd::openWnd(guideStepInfo step) {
 }
 
 void newGuideWnd::closeWnd() {
+    removeStep();
+    for (const Callback& then : std::exchange(afterGuide_, {})) then();
+}
+
+void newGuideWnd::afterGuide(Callback then) {
+    if (!shown()) return then();
+    afterGuide_.push_back(std::move(then));
+}
+
+void newGuideWnd::removeStep() {
     tbMsg_.reset();
     Popup::closeWnd();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "app/control/guideStepInfo.h"
 #include "app/views/Popup.h"
@@ -25,6 +26,8 @@ public:
     void continueGuide() const;
     /// Skips the rest. The opening groups go together, any later one by itself.
     void finishNewGuide();
+    /// Runs when the overlay has gone, or at once when none is on show: for what would otherwise lie under it.
+    void afterGuide(Callback then);
 
 private:
     void build();
@@ -32,10 +35,13 @@ private:
     bool locate(const cfg::new_tip_D& row);
     void showTalk(const cfg::new_tip_D& row) const;
     void pointAt(Vec2 target, Size size);
+    /// Takes the step on show away, with no end to the guide.
+    void removeStep();
 
     std::optional<guideStepInfo> tbMsg_;
     /// Where the hand last pointed, and so where its next glide starts.
     Vec2 lastPoint_{355, 720};
+    std::vector<Callback> afterGuide_;
 };
 
 }  // namespace lair

@@ -10,6 +10,7 @@
 #include "app/control/RewardedAds.h"
 #include "app/gData/tbMsg/daoyuMsg.h"
 #include "app/msg/svSendMsgControl.h"
+#include "app/views/guide/newGuideWnd.h"
 #include "app/views/islands/RoleLook.h"
 #include "app/views/panle/b_helpPanle.h"
 #include "app/views/panle/quedingItem.h"
@@ -73,8 +74,11 @@ void B_Daoyu::openWnd() {
     }
     settxextBagNum();
     if (app.store.getInteger(kHelpSeenKey, 0) != 0) return;
-    app.store.setInteger(kHelpSeenKey, 1);
-    app.g_b_helpPanle->openWnd(kHelpPage);
+    // The guide brings a newcomer here with a last word to say: the help comes after it rather than under it.
+    app.g_newGuideWnd->afterGuide(guard([this] {
+        app.store.setInteger(kHelpSeenKey, 1);
+        app.g_b_helpPanle->openWnd(kHelpPage);
+    }));
 }
 
 bool B_Daoyu::askedAgain(Int request, Int& lastAsked) const {
