@@ -164,7 +164,7 @@ std::string dumpAt(const DataTable& table, bool spread, std::size_t depth) {
     };
 
     std::vector<std::string> entries;
-    std::size_t positions = 0;
+    std::ptrdiff_t positions = 0;
     for (const auto& [key, value] : table.fields()) {
         const std::string text = std::visit(valueText, value);
         if (const auto* name = std::get_if<std::string>(&key)) {

@@ -86,7 +86,9 @@ Targets batMath::mathFbBatEnemyObj(Int count) const {
             total += threats[place] = units.getBatInfo(rest[place])->chouhen;
         }
         const auto byThreat = getRandomBytbRation(app.rulesRandom, std::span(threats).first(rest.size()), total);
-        const auto chosen = rest.begin() + (byThreat ? *byThreat : app.rulesRandom.between(0, std::ssize(rest) - 1));
+        const std::ptrdiff_t index =
+            byThreat ? static_cast<std::ptrdiff_t>(*byThreat) : app.rulesRandom.between(0, std::ssize(rest) - 1);
+        const auto chosen = rest.begin() + index;
         std::rotate(rest.begin(), chosen, chosen + 1);
     }
     candidates.resize(std::max<Int>(count, 0));
