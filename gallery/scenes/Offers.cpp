@@ -14,8 +14,7 @@ void openMenu(test::ScriptedPlayer& player, Account account = Account::Veteran) 
 void open(test::ScriptedPlayer& player, std::string_view group, std::string_view button,
           Account account = Account::Veteran) {
     openMenu(player, account);
-    player.pressRowWithText("topbtnList", group);
-    player.pressRowWithText("topbtnList2", button);
+    player.openMenuPage(group, button);
     player.wait(1);
 }
 

@@ -7,8 +7,7 @@ namespace {
 void openAsVeteran(test::ScriptedPlayer& player, std::string_view group, std::string_view button) {
     player.logIn(test::Account::Veteran);
     player.press("btn1");
-    player.pressRowWithText("topbtnList", group);
-    player.pressRowWithText("topbtnList2", button);
+    player.openMenuPage(group, button);
     player.wait(3);
 }
 

@@ -18,8 +18,7 @@ using testing::HasSubstr;
 struct AccountJourney : SettlingJourney {
     void openFromMenu(std::string_view button) {
         press("mainBtn(1).btn1");
-        player.pressRowWithText("topbtnList", "设置");
-        player.pressRowWithText("topbtnList2", button);
+        player.openMenuPage("设置", button);
     }
     void openMailbox(const Keyed<mailInfo>& mail) {
         server->act(devserver::kVeteranId, [&](Call& call) { call.player.mail = mail; });

@@ -36,8 +36,7 @@ protected:
     }
     /// Opens a page of the main menu: its group, then its button.
     void open(std::string_view group, std::string_view button) {
-        player.pressRowWithText("topbtnList", group);
-        player.pressRowWithText("topbtnList2", button);
+        player.openMenuPage(group, button);
         settle();
     }
     bool told(std::string_view text) {

@@ -77,6 +77,11 @@ void ScriptedPlayer::pressEscape() {
     frame();
 }
 
+void ScriptedPlayer::openMenuPage(std::string_view group, std::string_view button) {
+    pressRowWithText("topbtnList", group);
+    pressRowWithText("topbtnList2", button);
+}
+
 void ScriptedPlayer::leaveFor(double seconds) {
     rig_.stage().announce(scene::event::kMinimised);
     frame();

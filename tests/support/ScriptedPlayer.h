@@ -33,6 +33,8 @@ public:
     Int userId();
 
     void pressEscape();
+    /// Opens a page of the game's menu, which has to be showing: its group, then its button.
+    void openMenuPage(std::string_view group, std::string_view button);
     /// Sends the app to the background, and brings it back after so many seconds in which no frame runs.
     void leaveFor(double seconds);
 
