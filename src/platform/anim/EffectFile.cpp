@@ -22,6 +22,9 @@ constexpr std::pair<std::string_view, scene::Easing> kEasings[] = {
 
 /// Far more than any effect needs, and few enough that a mistyped count cannot take all the memory.
 constexpr float kMostCopies = 256;
+/// Far beyond any size, angle or time that an effect has, and small enough that the products of a few such numbers,
+/// as in a scaled copy's path, stay finite when it is drawn.
+constexpr float kLargestNumber = 1e6;
 
 constexpr std::string_view kPartSettings[] = {"picture", "size",   "tint", "blend",   "ease", "start",
                                               "seconds", "copies", "fan",  "scatter", "vary", "stagger"};
@@ -72,6 +75,7 @@ private:
         if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
             fail(element, fmt::format("\"{}\" is not a number", text));
         }
+        if (std::abs(value) > kLargestNumber) fail(element, fmt::format("{} is out of range", text));
         return value;
     }
 

@@ -45,14 +45,6 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
     }
 }
 
-std::string coloured(std::string text, const std::vector<std::string>& colours) {
-    // Last first, since "currentColor" is also the start of the other names.
-    for (std::size_t n = colours.size(); n > 0; --n) {
-        replaceAll(text, n == 1 ? "currentColor" : fmt::format("currentColor{}", n), colours[n - 1]);
-    }
-    return text;
-}
-
 std::vector<std::string> withOwnColours(std::vector<std::string> colours, pugi::xml_node root) {
     std::istringstream own(root.attribute("data-colors").value());
     std::size_t count = 0;
@@ -96,32 +88,51 @@ std::string escaped(std::string_view value) {
     return text;
 }
 
-/// The node as the rasteriser reads it, leaving out what it would not draw anyway.
-void write(std::string& text, pugi::xml_node node) {
-    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += escaped(node.value());
-    if (node.type() != pugi::node_element) return;
-    text += fmt::format("<{}", node.name());
-    for (const pugi::xml_attribute attribute : node.attributes()) {
-        text += fmt::format(R"( {}="{}")", attribute.name(), escaped(attribute.value()));
-    }
-    if (!node.first_child()) {
-        text += "/>";
-        return;
-    }
-    text += '>';
-    for (const pugi::xml_node child : node.children()) write(text, child);
-    text += fmt::format("</{}>", node.name());
-}
+/// Writes a drawing out again for the rasteriser, in its colours.
+class Writer {
+public:
+    explicit Writer(std::vector<std::string> colours) : colours_(std::move(colours)) {}
 
-std::string inheritedAttributes(pugi::xml_node root, Rect box) {
-    std::string text = fmt::format(R"( viewBox="{} {} {} {}")", box.x, box.y, box.width, box.height);
-    for (const pugi::xml_attribute attribute : root.attributes()) {
-        const std::string_view name = attribute.name();
-        if (name == "width" || name == "height" || name == "viewBox" || name == "preserveAspectRatio") continue;
-        text += fmt::format(R"( {}="{}")", name, escaped(attribute.value()));
+    /// The node as the rasteriser reads it, leaving out what it would not draw anyway.
+    void write(std::string& text, pugi::xml_node node) const {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += value(node.value());
+        if (node.type() != pugi::node_element) return;
+        text += fmt::format("<{}", node.name());
+        for (const pugi::xml_attribute attribute : node.attributes()) {
+            text += fmt::format(R"( {}="{}")", attribute.name(), value(attribute.value()));
+        }
+        if (!node.first_child()) {
+            text += "/>";
+            return;
+        }
+        text += '>';
+        for (const pugi::xml_node child : node.children()) write(text, child);
+        text += fmt::format("</{}>", node.name());
     }
-    return text;
-}
+
+    std::string inheritedAttributes(pugi::xml_node root, Rect box) const {
+        std::string text = fmt::format(R"( viewBox="{} {} {} {}")", box.x, box.y, box.width, box.height);
+        for (const pugi::xml_attribute attribute : root.attributes()) {
+            const std::string_view name = attribute.name();
+            if (name == "width" || name == "height" || name == "viewBox" || name == "preserveAspectRatio") continue;
+            text += fmt::format(R"( {}="{}")", name, value(attribute.value()));
+        }
+        return text;
+    }
+
+private:
+    /// Colours stand in for values only, never for names, and are escaped with the rest of the value: they too come
+    /// from a file.
+    std::string value(std::string text) const {
+        // Last first, since "currentColor" is also the start of the other names.
+        for (std::size_t n = colours_.size(); n > 0; --n) {
+            replaceAll(text, n == 1 ? "currentColor" : fmt::format("currentColor{}", n), colours_[n - 1]);
+        }
+        return escaped(text);
+    }
+
+    std::vector<std::string> colours_;
+};
 
 }  // namespace
 
@@ -141,11 +152,10 @@ PictureSourceRef svgPicture(const std::filesystem::path& file, const std::vector
     std::istringstream(root.attribute("data-slice").value()) >> borders.left >> borders.top >> borders.right >>
         borders.bottom;
     spellFractionsAsPercent(root);
+    const Writer writer(withOwnColours(colours, root));
     std::string body;
-    for (const pugi::xml_node element : root.children()) write(body, element);
-    const auto palette = withOwnColours(colours, root);
-    return std::make_shared<SvgPicture>(size, borders, coloured(inheritedAttributes(root, box), palette),
-                                        coloured(body, palette));
+    for (const pugi::xml_node element : root.children()) writer.write(body, element);
+    return std::make_shared<SvgPicture>(size, borders, writer.inheritedAttributes(root, box), body);
 }
 
 }  // namespace lair::render

@@ -102,7 +102,7 @@ TEST_F(Armatures, ABrokenFileIsReportedWithItsNameAndLine) {
           R"(<part picture="test/red" opactiy="1"/>)", R"(<part picture="test/red" x="0.9:1 0.1:2"/>)",
           R"(<part picture="test/red" start="2"/>)", R"(<part picture="test/red" tint="red"/>)", "<part",
           R"(<part picture="test/red" seconds="nan"/>)", R"(<part picture="test/red" x="0 inf"/>)",
-          R"(<part picture="test/red" copies="1e9"/>)"}) {
+          R"(<part picture="test/red" copies="1e9"/>)", R"(<part picture="test/red" angle="3e38"/>)"}) {
         files.write("effects/broken.xml",
                     fmt::format("<effect><movement seconds=\"1\">\n{}</movement></effect>", part));
         EXPECT_THAT([&] { library.load("broken"); }, testing::ThrowsMessage<Slip>(testing::HasSubstr("broken.xml:2")))

@@ -115,6 +115,12 @@ TEST_F(Drawing, TheDrawingsOwnAttributesKeepTheirMeaningWhateverTheyHold) {
     EXPECT_THAT(screen.colorAt({50, 50}), IsAbout(kGreen));
 }
 
+TEST_F(Drawing, AColourStandsInForAValueOnlyAndIsEscapedThere) {
+    files.write("art/kit/named.svg", R"svg(<svg viewBox="0 0 10 10"><currentColor fill="currentColor"/></svg>)svg");
+    const auto picture = svgPicture(*files.find("art/kit/named.svg"), {R"(#0f0" stroke="red)"});
+    EXPECT_THAT(picture->identity(), testing::EndsWith(R"(<currentColor fill="#0f0&quot; stroke=&quot;red"/>)"));
+}
+
 TEST_F(Drawing, APngTakesThePlaceOfAGlyphOrADrawingAndKeepsItsSize) {
     drawPicture(resources.picture("ui://pets/turned"), {0, 0, 100, 100});
     EXPECT_GT(screen.colorAt({50, 50}).g, 2 * screen.colorAt({50, 50}).r);
