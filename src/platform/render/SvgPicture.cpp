@@ -12,6 +12,8 @@
 namespace lair::render {
 namespace {
 
+using namespace std::string_view_literals;
+
 /// A drawing. Its root element is written anew for each size, which lets it stretch by different amounts each way.
 class SvgPicture final : public PictureSource {
 public:
@@ -138,12 +140,19 @@ private:
 
 PictureSourceRef svgPicture(const std::filesystem::path& file, const std::vector<std::string>& colours) {
     const std::string text = storage::readFile(file).value_or("");
+    const auto fail = [&](std::ptrdiff_t offset, std::string_view problem) {
+        const auto line = 1 + std::ranges::count(text.substr(0, static_cast<std::size_t>(offset)), '\n');
+        return Slip(fmt::format("{}:{}: {}", file.string(), line, problem));
+    };
     pugi::xml_document document;
     if (const auto parsed = document.load_buffer(text.data(), text.size()); !parsed) {
-        const auto line = 1 + std::ranges::count(text.substr(0, static_cast<std::size_t>(parsed.offset)), '\n');
-        throw Slip(fmt::format("{}:{}: {}", file.string(), line, parsed.description()));
+        throw fail(parsed.offset, parsed.description());
     }
     const pugi::xml_node root = document.child("svg");
+    // The rasteriser would take the inner one's size for the whole picture's, however large.
+    if (const pugi::xml_node inner = root.find_node([](pugi::xml_node node) { return node.name() == "svg"sv; })) {
+        throw fail(inner.offset_debug(), "a drawing within a drawing is not drawn");
+    }
     const Rect box = viewBox(root);
     const Size size{root.attribute("width").as_float(box.width), root.attribute("height").as_float(box.height)};
     if (size.width <= 0 || size.height <= 0) throw Slip(file.string() + ": the drawing has no size");

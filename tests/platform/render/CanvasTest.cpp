@@ -141,9 +141,14 @@ TEST_F(Drawing, AMissingPictureIsNullAndABrokenOneNamesItsLine) {
     files.write("art/kit/junk.png", "not a picture");
     for (const char* url : {"", "ui://kit/none", "ui://kit/junk", "none.png"})
         EXPECT_EQ(resources.picture(url), nullptr);
-    files.write("art/kit/broken.svg", "<svg>\n<rect></svg>");
-    EXPECT_THAT([&] { resources.picture("ui://kit/broken"); },
-                testing::ThrowsMessage<Slip>(testing::HasSubstr("broken.svg:2")));
+    // The inner drawing would size the whole raster.
+    for (const char* drawing : {"<svg>\n<rect></svg>", R"(<svg viewBox="0 0 1 6"><g>
+        <svg height="-1"/></g></svg>)"}) {
+        files.write("art/kit/broken.svg", drawing);
+        EXPECT_THAT([&] { resources.picture("ui://kit/broken"); },
+                    testing::ThrowsMessage<Slip>(testing::HasSubstr("broken.svg:2")))
+            << drawing;
+    }
 }
 
 TEST_F(Drawing, APictureIsRasterisedForItsPixelsAndATweenReusesAFewRasters) {
