@@ -1,7 +1,7 @@
 // Interface packages, which an update may replace: a component's file, or a package's styles.
 
 #include "app/common/Nodes.h"
-#include "fuzz/Mutation.h"
+#include "fuzz/OddValues.h"
 #include "fuzz/Target.h"
 #include "platform/core/Errors.h"
 #include "platform/render/Offscreen.h"
@@ -70,16 +70,10 @@ void feed(std::string_view bytes) {
     rig().takeErrors();
 }
 
-/// Most blind changes only break the XML, so every other change gives an attribute an odd value.
 extern "C" std::size_t LLVMFuzzerCustomMutator(char* data, std::size_t size, std::size_t maxSize, unsigned seed) {
     constexpr const char* kOddValues[]{"",           "0",    "-1",    "1e-30", "99999",
                                        "2147483647", "3e38", "-3e38", "3e38%", "0 3e38"};
-    Random random(seed);
-    std::string file(data, size);
-    const std::size_t opening = file.find("=\"", random.between(0, std::ssize(file)));
-    if (opening == file.npos || oneIn(random, 2)) return LLVMFuzzerMutate(data, size, maxSize);
-    const std::size_t start = opening + 2;
-    return file.replace(start, file.find('"', start) - start, anyOf(random, kOddValues)).copy(data, maxSize);
+    return giveAnOddValue(data, size, maxSize, seed, kOddValues);
 }
 
 }  // namespace lair::fuzz
