@@ -31,3 +31,8 @@ set_property(TARGET lair_public APPEND PROPERTY LAIR_FOLDERS_IN_SIGHT ${cfg_fold
 
 add_custom_target(tables-doc COMMAND lair-tables reference ${data_folder} ${PROJECT_SOURCE_DIR}/docs/tables.md
                   COMMENT "Bringing docs/tables.md up to date")
+add_test(NAME Tables.pageIsCurrent
+         COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:lair-tables> -DDATA=${data_folder}
+                 -DPAGE=${PROJECT_SOURCE_DIR}/docs/tables.md -DCOPY=${PROJECT_BINARY_DIR}/generated/tables.md
+                 -P ${PROJECT_SOURCE_DIR}/tests/TablesPageIsCurrent.cmake)
+set_tests_properties(Tables.pageIsCurrent PROPERTIES LABELS whole)
