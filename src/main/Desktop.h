@@ -51,6 +51,7 @@ private:
     ui::Input input_{stage_};
     host::SimulatedHost host_;
     Client client_;
+    Lifetime lifetime_;
 };
 
 }  // namespace lair

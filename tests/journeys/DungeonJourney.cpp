@@ -153,6 +153,19 @@ TEST_F(DungeonJourney, ACoveredFieldEarnsWithoutDrawingAndCatchesUpAfterwards) {
     EXPECT_EQ(drawnRaiders(), livingRaiders());
 }
 
+TEST_F(DungeonJourney, AMinimisedWindowCoversTheFieldUntilItIsRestored) {
+    player.logIn(Account::Veteran);
+    player.wait(5);
+    rig.stage().announce(scene::event::kMinimised);
+    player.wait(20);
+    EXPECT_FALSE(app().battleView->isOnTop());
+
+    rig.stage().announce(scene::event::kRestored);
+    player.wait(0.1);
+    EXPECT_TRUE(app().battleView->isOnTop());
+    EXPECT_EQ(drawnRaiders(), livingRaiders());
+}
+
 TEST_F(DungeonJourney, NoGraveHidesTheRaiderThatTakesItsWidget) {
     logInAsNewcomer();
     bool graveSpoke = false;

@@ -59,6 +59,7 @@ struct MixerPlayer::State {
         SoundId sound;
     };
     std::map<std::string, Start> lastStart;  ///< Of each sound played once, when it was last started.
+    bool paused = false;
 
     Mix_Chunk* sound(const std::string& file) {
         auto& chunk = sounds[file];
@@ -73,7 +74,7 @@ MixerPlayer::MixerPlayer(const storage::Files& files) : state_(new State{files})
 MixerPlayer::~MixerPlayer() = default;
 
 Player::SoundId MixerPlayer::play(const std::string& file, bool loop, float volume) {
-    if (!state_->device.open()) return kNoSound;
+    if (!state_->device.open() || (state_->paused && !loop)) return kNoSound;
     const Uint64 now = SDL_GetTicks64();
     if (const auto last = state_->lastStart.find(file);
         !loop && last != state_->lastStart.end() && now - last->second.at < kSameMomentMs) {
@@ -84,6 +85,7 @@ Player::SoundId MixerPlayer::play(const std::string& file, bool loop, float volu
     if (!chunk || channel < 0) return kNoSound;
     Mix_Volume(channel, mixerVolume(volume));
     if (Mix_PlayChannel(channel, chunk, loop ? kForever : 0) < 0) return kNoSound;
+    if (state_->paused) Mix_Pause(channel);
     const SoundId sound = state_->soundOn.at(static_cast<std::size_t>(channel)) = ++state_->lastId;
     if (!loop) state_->lastStart[file] = {now, sound};
     return sound;
@@ -100,7 +102,7 @@ void MixerPlayer::playMusic(const std::string& file) {
     stopMusic();
     if (!state_->device.open() || !path) return;
     state_->music.reset(Mix_LoadMUS(path->c_str()));
-    if (state_->music) Mix_PlayMusic(state_->music.get(), kForever);
+    if (state_->music && Mix_PlayMusic(state_->music.get(), kForever) == 0 && state_->paused) Mix_PauseMusic();
 }
 
 void MixerPlayer::stopMusic() {
@@ -114,6 +116,18 @@ void MixerPlayer::setMusicVolume(float volume) {
 void MixerPlayer::stopAll() {
     stopMusic();
     if (state_->device.open()) Mix_HaltChannel(-1);
+}
+
+void MixerPlayer::pause(bool paused) {
+    if (!state_->device.open() || state_->paused == paused) return;
+    state_->paused = paused;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 }  // namespace lair::audio

@@ -27,6 +27,10 @@ public:
     void setMusicVolume(float volume) override;
     void stopAll() override;
 
+    /// Holds every sound and the music where they are, or lets them go on; while held, the device mixes nothing and
+    /// sounds asked for once are dropped, since they would be stale by the time it plays again.
+    void pause(bool paused);
+
 private:
     struct State;
     std::unique_ptr<State> state_;

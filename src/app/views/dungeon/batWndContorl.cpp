@@ -24,6 +24,9 @@ void batWndContorl::drawOn(B_FbBat& field) {
     initItemPool();
     app.battleView = this;
     app.stage.everyFrame(field.rootLayout().lifetime(), field.lifetime().guard([this](double) { followTopWindow(); }));
+    // A minimised window shows nothing, so the field is as good as covered until it comes back.
+    app.stage.listen(scene::event::kMinimised, field.lifetime(), [this] { minimised_ = true; });
+    app.stage.listen(scene::event::kRestored, field.lifetime(), [this] { minimised_ = false; });
 }
 
 void batWndContorl::gotoFuben(Int dungeon) {
@@ -37,7 +40,7 @@ void batWndContorl::gotoFuben(Int dungeon) {
 // Being covered.
 
 bool batWndContorl::isOnTop() const {
-    return app.g_WndMgr->getTopWndID() == B_FbBat::kId;
+    return !minimised_ && app.g_WndMgr->getTopWndID() == B_FbBat::kId;
 }
 
 void batWndContorl::followTopWindow() {

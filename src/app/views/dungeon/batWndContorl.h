@@ -8,8 +8,9 @@ namespace lair {
 
 class B_FbBat;
 
-/// Draws the dungeon battle on the battle field. While another window is on top it leaves the field untouched and
-/// stills its idle motion; when the field comes back, it draws everything afresh from the records.
+/// Draws the dungeon battle on the battle field. While another window is on top, or the game's window is minimised, it
+/// leaves the field untouched and stills its idle motion; when the field comes back, it draws everything afresh from
+/// the records.
 class batWndContorl : public BattleView {
 public:
     explicit batWndContorl(App& context) : app(context) {}
@@ -73,6 +74,7 @@ private:
     RaiderWidgets raiders_{app};
     FloatingTexts texts_{app, FloatingTexts::Battle::dungeon};
     bool watched_ = false;
+    bool minimised_ = false;
     /// The one figure that no record keeps for a redraw.
     Int raidNumber_ = 0;
 };
