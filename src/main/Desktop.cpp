@@ -40,7 +40,7 @@ Desktop::Desktop(const CommandLine& commandLine, Log::Sink console)
               commandLine.settings, std::move(console)) {
     host_.onOpenURL = host::openInBrowser;
     host_.onEndApp = [this] { window_.quit(); };
-    // Out of sight, the game goes quiet, and the device stops mixing.
+    // Out of sight, the game goes quiet.
     stage_.listen(scene::event::kMinimised, lifetime_, [this] { audio_.pause(true); });
     stage_.listen(scene::event::kRestored, lifetime_, [this] { audio_.pause(false); });
     client_.start();

@@ -27,7 +27,7 @@ public:
     void setMusicVolume(float volume) override;
     void stopAll() override;
 
-    /// Holds every sound and the music where they are, or lets them go on; while held, the device mixes nothing and
+    /// Holds every sound and the music where they are, or lets them go on; while held, nothing is mixed and
     /// sounds asked for once are dropped, since they would be stale by the time it plays again.
     void pause(bool paused);
 
