@@ -1,5 +1,8 @@
 // Area: platform
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
+
+#include <thread>
 
 #include "cfg/music_D.h"
 #include "platform/audio/MixerPlayer.h"
@@ -43,6 +46,28 @@ TEST_F(Mixer, AnEffectStartedTwiceAtOnceIsNotLaidOnItself) {
     const Player::SoundId hum = player.play("music/effc/gain.wav", true, 1);
     EXPECT_NE(hum, gain);
     EXPECT_NE(player.play("music/effc/gain.wav", true, 1), hum);
+}
+
+TEST_F(Mixer, WhilePausedOnlyLoopsStartAndTheyGoOnWhenResumed) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    MixerPlayer player(files);
+    player.playMusic("music/theme.wav");
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(5));  // The mixer stamps a pause with the clock, and takes a stamp of 0 for none.
+    player.pause(true);
+    EXPECT_EQ(player.play("music/effc/gain.wav", false, 1), Player::kNoSound) << "it would be stale when heard";
+    const Player::SoundId hum = player.play("music/effc/gain.wav", true, 1);
+    EXPECT_NE(hum, Player::kNoSound);
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+
+    player.pause(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    player.stop(hum);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_NE(player.play("music/effc/gain.wav", false, 1), Player::kNoSound);
 }
 
 TEST_F(Mixer, StaysSilentWithoutADevice) {
