@@ -50,7 +50,10 @@ class Rows {
 public:
     virtual ~Rows() = default;
 
-    virtual void read(std::size_t place, Cells& cells) = 0;
+    /// Reads one more row at the end.
+    virtual void append(Cells& cells) = 0;
+    /// Keeps only the rows at these places, in this order.
+    virtual void keep(std::span<const std::size_t> places) = 0;
     virtual const void* first() const = 0;
 };
 
@@ -60,22 +63,27 @@ struct Declaration {
     bool isTwoLevel = false;
     /// The keys come first.
     std::span<const std::string_view> columns;
-    std::unique_ptr<Rows> (*makeRows)(std::size_t count) = nullptr;
+    std::unique_ptr<Rows> (*makeRows)() = nullptr;
 };
 
 /// Every table, each at the `kIndex` of its row struct.
 std::span<const Declaration> declarations();
 
 template <class Row, void (*readRow)(Cells&, Row&)>
-std::unique_ptr<Rows> makeRows(std::size_t count) {
+std::unique_ptr<Rows> makeRows() {
     struct TypedRows final : Rows {
-        explicit TypedRows(std::size_t size) : rows(size) {}
-        void read(std::size_t place, Cells& cells) override { readRow(cells, rows[place] = Row{}); }
+        void append(Cells& cells) override { readRow(cells, rows.emplace_back()); }
+        void keep(std::span<const std::size_t> places) override {
+            std::vector<Row> kept;
+            kept.reserve(places.size());
+            for (const std::size_t place : places) kept.push_back(std::move(rows[place]));
+            rows = std::move(kept);
+        }
         const void* first() const override { return rows.data(); }
 
         std::vector<Row> rows;
     };
-    return std::unique_ptr<Rows>(new TypedRows(count));
+    return std::unique_ptr<Rows>(new TypedRows);
 }
 
 }  // namespace lair::cfg

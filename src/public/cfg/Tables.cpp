@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "platform/storage/BuildDirectory.h"
 #include "platform/storage/Database.h"
@@ -75,24 +76,39 @@ Tables::Table Tables::readTable(const storage::Database& database, const Declara
         return Key{rows.integer(places[0]), rows.integer(places[1])};
     };
 
-    // The keys go first, so that each row can be read straight into its place, over any earlier one of its key.
+    // Rows are read in the database's order, which is nearly always that of their keys; only when it is not are they
+    // sorted, and of several rows with one key the last one read is kept.
     Table table;
-    while (rows.step()) {
-        if (const auto key = keyOfRow()) table.keys.push_back(*key);
-    }
-    if (!std::ranges::is_sorted(table.keys)) std::ranges::sort(table.keys);
-    table.keys.erase(std::unique(table.keys.begin(), table.keys.end()), table.keys.end());
-    table.rows = declaration.makeRows(table.keys.size());
-    table.first = table.rows->first();
-
-    rows.reset();
+    table.rows = declaration.makeRows();
     while (rows.step()) {
         const auto key = keyOfRow();
-        const auto place = key ? table.find(*key) : std::nullopt;
+        if (!key) continue;
         Cells cells(rows, places);
-        if (place) table.rows->read(*place, cells);
+        table.rows->append(cells);
+        table.keys.push_back(*key);
     }
+    const bool ascending = std::ranges::adjacent_find(table.keys, std::ranges::greater_equal{}) == table.keys.end();
+    if (!ascending) keepLastOfEachKey(table);
+    table.first = table.rows->first();
     return table;
+}
+
+void Tables::keepLastOfEachKey(Table& table) {
+    std::vector<std::size_t> order(table.keys.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, {}, [&](std::size_t place) { return table.keys[place]; });
+    std::vector<std::size_t> kept;
+    std::vector<Key> keys;
+    for (const std::size_t place : order) {
+        if (!keys.empty() && keys.back() == table.keys[place]) {
+            kept.back() = place;
+        } else {
+            kept.push_back(place);
+            keys.push_back(table.keys[place]);
+        }
+    }
+    table.rows->keep(kept);
+    table.keys = std::move(keys);
 }
 
 std::optional<std::size_t> Tables::Table::find(Key key) const {

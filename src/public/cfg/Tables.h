@@ -107,6 +107,7 @@ private:
 
     void reportMissing(std::size_t table, Int key) const;
     static Table readTable(const storage::Database& database, const Declaration& declaration);
+    static void keepLastOfEachKey(Table& table);
 
     std::vector<Table> tables_;
 };
