@@ -105,6 +105,9 @@ std::vector<Blueprint::ControllerSpec> controllersOf(std::string_view declaratio
 class PackageReader::File {
 public:
     File(std::string name, std::string text) : name_(std::move(name)), text_(std::move(text)) {
+        for (std::size_t end = text_.find('\n'); end != text_.npos; end = text_.find('\n', end + 1)) {
+            lineEnds_.push_back(static_cast<std::ptrdiff_t>(end));
+        }
         const pugi::xml_parse_result result = document_.load_buffer(text_.data(), text_.size());
         if (!result) throw Slip(fmt::format("{}: {}", originAt(result.offset), result.description()));
     }
@@ -124,12 +127,14 @@ public:
     }
 
 private:
+    /// Every element asks for its line, so the line ends are found once rather than counted from the top each time.
     std::string originAt(std::ptrdiff_t offset) const {
-        return fmt::format("{}:{}", name_, 1 + std::ranges::count(std::string_view(text_).substr(0, offset), '\n'));
+        return fmt::format("{}:{}", name_, 1 + (std::ranges::lower_bound(lineEnds_, offset) - lineEnds_.begin()));
     }
 
     std::string name_;
     std::string text_;
+    std::vector<std::ptrdiff_t> lineEnds_;
     pugi::xml_document document_;
 };
 
@@ -191,8 +196,10 @@ private:
         if (const std::size_t dot = tag.find('.'); dot != tag.npos) {
             return reader_.blueprint(tag.substr(0, dot), tag.substr(dot + 1));
         }
-        if (reader_.has(package_, tag)) return reader_.blueprint(package_, tag);
-        if (reader_.has(kKit, tag)) return reader_.blueprint(kKit, tag);
+        if (tag != kStyles) {
+            if (auto own = reader_.blueprintIfAny(package_, tag)) return own;
+            if (auto shared = reader_.blueprintIfAny(kKit, tag)) return shared;
+        }
         throw Slip(fmt::format("there is no tag or component <{}>", tag));
     }
 
@@ -231,12 +238,17 @@ bool PackageReader::has(std::string_view package, std::string_view component) co
 }
 
 std::shared_ptr<const Blueprint> PackageReader::blueprint(std::string_view package, std::string_view component) {
+    if (auto known = blueprintIfAny(package, component)) return known;
+    throw Slip(fmt::format("there is no component {}", fileOf(package, component)));
+}
+
+std::shared_ptr<const Blueprint> PackageReader::blueprintIfAny(std::string_view package, std::string_view component) {
     auto& blueprints = packageNamed(package).blueprints;
     if (const auto known = blueprints.find(component); known != blueprints.end()) return known->second;
 
     const std::string name = fileOf(package, component);
     auto text = files_.read(name);
-    if (!text) throw Slip(fmt::format("there is no component {}", name));
+    if (!text) return nullptr;
     const File file(name, std::move(*text));
     if (!reading_.insert(name).second) throw Slip(fmt::format("{} contains itself", name));
     const std::shared_ptr<void> doneReading(nullptr, [&](void*) { reading_.erase(name); });

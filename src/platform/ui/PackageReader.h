@@ -36,6 +36,8 @@ private:
     };
 
     Package& packageNamed(std::string_view name);
+    /// Null when the package has no such file, which spares looking for the file once to know and again to read it.
+    std::shared_ptr<const Blueprint> blueprintIfAny(std::string_view package, std::string_view component);
 
     const storage::Files& files_;
     Services services_;
