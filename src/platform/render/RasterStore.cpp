@@ -10,17 +10,38 @@
 #include <vector>
 
 #include "platform/storage/Files.h"
-#include "platform/storage/Md5.h"
 
 namespace lair::render {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// A file starts with this, then the width, the height and the caller's numbers, then the pixels row by row.
-constexpr std::array<char, 8> kMark{'L', 'a', 'i', 'r', 'R', 'a', 's', '2'};
+/// The last step of a well-known generator of random numbers, which spreads every bit of its input over all of its
+/// output.
+std::uint64_t mixed(std::uint64_t value) {
+    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9;
+    value = (value ^ (value >> 27)) * 0x94d049bb133111eb;
+    return value ^ (value >> 31);
+}
+
+/// Quick to compute, eight bytes a step, and different for every seed; not meant to hold against someone who makes
+/// collisions on purpose, who could as well write the pixels.
+std::uint64_t hashed(std::string_view bytes, std::uint64_t seed) {
+    std::uint64_t state = mixed(seed ^ bytes.size());
+    for (std::size_t at = 0; at < bytes.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, std::min(sizeof word, bytes.size() - at));
+        state = mixed(state ^ word);
+    }
+    return state;
+}
+
+/// A file starts with this, then the digest that names it, the width, the height and the caller's numbers, then the
+/// pixels row by row.
+constexpr std::array<char, 8> kMark{'L', 'a', 'i', 'r', 'R', 'a', 's', '3'};
 constexpr std::size_t kNumbers = 5;
-constexpr std::size_t kHeaderBytes = kMark.size() + kNumbers * sizeof(std::int32_t);
+constexpr std::size_t kDigestBytes = 2 * sizeof(std::uint64_t);
+constexpr std::size_t kHeaderBytes = kMark.size() + kDigestBytes + kNumbers * sizeof(std::int32_t);
 constexpr const char* kExtension = ".raster";
 constexpr int kLargestSide = 1 << 14;
 
@@ -47,48 +68,66 @@ std::string runningProgram() {
 }  // namespace
 
 RasterStore::RasterStore(fs::path directory, std::uintmax_t budgetBytes)
-    : directory_(std::move(directory)), program_(runningProgram()), budget_(budgetBytes) {}
+    : directory_(std::move(directory)), budget_(budgetBytes) {
+    if (const std::string program = runningProgram(); !program.empty())
+        seeds_ = {hashed(program, 1), hashed(program, 2)};
+}
+
+std::optional<RasterStore::Digest> RasterStore::digest(std::string_view identity) const {
+    if (!seeds_) return std::nullopt;
+    return Digest{hashed(identity, (*seeds_)[0]), hashed(identity, (*seeds_)[1])};
+}
+
+fs::path RasterStore::fileFor(const Digest& digest, std::string_view extension) const {
+    return directory_ / fmt::format("{:016x}{:016x}{}", digest[0], digest[1], extension);
+}
 
 fs::path RasterStore::fileFor(std::string_view identity, std::string_view extension) const {
-    if (program_.empty()) return {};
-    return directory_ / (storage::sha256(fmt::format("{}\n{}", program_, identity)) += extension);
+    const auto named = digest(identity);
+    return named ? fileFor(*named, extension) : fs::path();
 }
 
 std::optional<RasterStore::Kept> RasterStore::load(std::string_view identity) {
-    const fs::path file = fileFor(identity, kExtension);
-    if (file.empty()) return std::nullopt;
+    const auto named = digest(identity);
+    if (!named) return std::nullopt;
+    const fs::path file = fileFor(*named, kExtension);
     const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
     if (!stream) return std::nullopt;
 
     std::array<char, kHeaderBytes> header{};
+    Digest kept{};
     std::array<std::int32_t, kNumbers> numbers{};
     if (std::fread(header.data(), 1, header.size(), stream.get()) != header.size()) return std::nullopt;
-    std::memcpy(numbers.data(), header.data() + kMark.size(), sizeof numbers);
+    std::memcpy(kept.data(), header.data() + kMark.size(), sizeof kept);
+    std::memcpy(numbers.data(), header.data() + kMark.size() + sizeof kept, sizeof numbers);
     const auto [width, height] = std::pair(numbers[0], numbers[1]);
-    if (!std::equal(kMark.begin(), kMark.end(), header.begin()) || width < 0 || height < 0 || width > kLargestSide ||
-        height > kLargestSide || (width == 0) != (height == 0))
+    // A file copied or renamed from another entry has the other one's digest.
+    if (!std::equal(kMark.begin(), kMark.end(), header.begin()) || kept != *named || width < 0 || height < 0 ||
+        width > kLargestSide || height > kLargestSide || (width == 0) != (height == 0))
         return std::nullopt;
-    Kept kept{width > 0 ? Bitmap(width, height) : Bitmap(), {numbers[2], numbers[3], numbers[4]}};
+    Kept result{width > 0 ? Bitmap(width, height) : Bitmap(), {numbers[2], numbers[3], numbers[4]}};
     const std::size_t bytes = pixelBytes(width, height);
-    if (std::fread(kept.bitmap.pixels.data(), 1, bytes, stream.get()) != bytes || std::fgetc(stream.get()) != EOF)
+    if (std::fread(result.bitmap.pixels.data(), 1, bytes, stream.get()) != bytes || std::fgetc(stream.get()) != EOF)
         return std::nullopt;
 
     // Marks it as lately used.
     std::error_code ignored;
     fs::last_write_time(file, fs::file_time_type::clock::now(), ignored);
-    return kept;
+    return result;
 }
 
 void RasterStore::save(std::string_view identity, const Kept& kept) {
-    const fs::path file = fileFor(identity, kExtension);
-    if (file.empty()) return;
+    const auto named = digest(identity);
+    if (!named) return;
+    const fs::path file = fileFor(*named, kExtension);
     const Bitmap& bitmap = kept.bitmap;
     const std::size_t bytes = pixelBytes(bitmap.width, bitmap.height);
     std::string contents(kHeaderBytes + bytes, '\0');
     const std::array<std::int32_t, kNumbers> numbers{bitmap.width, bitmap.height, kept.numbers[0], kept.numbers[1],
                                                      kept.numbers[2]};
     std::memcpy(contents.data(), kMark.data(), kMark.size());
-    std::memcpy(contents.data() + kMark.size(), numbers.data(), sizeof numbers);
+    std::memcpy(contents.data() + kMark.size(), named->data(), sizeof *named);
+    std::memcpy(contents.data() + kMark.size() + sizeof *named, numbers.data(), sizeof numbers);
     // An empty bitmap has no pixels to copy from, not even an address.
     if (bytes > 0) std::memcpy(contents.data() + kHeaderBytes, bitmap.pixels.data(), bytes);
 

@@ -40,10 +40,15 @@ public:
     static constexpr std::uintmax_t kBudgetBytes = 48 << 20;
 
 private:
+    /// Names an entry, for the running build. Two independent halves put a collision beyond chance.
+    using Digest = std::array<std::uint64_t, 2>;
+
+    std::optional<Digest> digest(std::string_view identity) const;
+    std::filesystem::path fileFor(const Digest& digest, std::string_view extension) const;
     void trim();
 
     std::filesystem::path directory_;
-    std::string program_;  ///< The running build, or empty.
+    std::optional<Digest> seeds_;  ///< Drawn from the running build; none when it is unknown.
     std::uintmax_t budget_;
     std::optional<std::uintmax_t> bytes_;  ///< Counted at the first save.
 };

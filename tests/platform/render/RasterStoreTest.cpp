@@ -68,10 +68,22 @@ TEST(RasterStore, PassesOverADamagedFile) {
     EXPECT_TRUE(store.load("drawing", 4, 4)) << "saved again over it";
 }
 
+TEST(RasterStore, PassesOverAFileThatWasKeptForAnotherIdentity) {
+    const storage::TemporaryDirectory folder;
+    RasterStore store(folder.path());
+    store.save("first", striped(4, 4));
+    const fs::path first = keptFiles(folder.path()).at(0);
+    store.save("second", striped(4, 4));
+    const fs::path second = keptFiles(folder.path()).at(keptFiles(folder.path()).at(0) == first ? 1 : 0);
+    fs::copy_file(first, second, fs::copy_options::overwrite_existing);
+    EXPECT_EQ(store.load("second", 4, 4), std::nullopt);
+    EXPECT_TRUE(store.load("first", 4, 4));
+}
+
 TEST(RasterStore, DropsTheLeastLatelyUsedBeyondItsBudget) {
     const storage::TemporaryDirectory folder;
     // Room for three rasters of 8 by 8 and their headers, but not for four.
-    RasterStore store(folder.path(), 3 * (8 * 8 * 4 + 28) + 8);
+    RasterStore store(folder.path(), 3 * (8 * 8 * 4 + 44) + 8);
     std::vector<fs::path> aged;
     const auto savedHoursAgo = [&](const char* identity, int hours) {
         store.save(identity, striped(8, 8));
