@@ -95,12 +95,12 @@ void GlyphAtlas::clear() {
 }
 
 Stamp GlyphAtlas::place(const Bitmap& bitmap, int left, int top) {
-    Bitmap patch(bitmap.width + 2 * kGutter, bitmap.height + 2 * kGutter);
-    if (bitmap.empty() || std::max(patch.width, patch.height) > kPageSide) return {};
-    patch.overlay(bitmap, kGutter, kGutter);
-    Shelf& shelf = shelfFor(patch.width, patch.height);
-    const int x = std::exchange(shelf.used, shelf.used + patch.width);
-    upload(patch, shelf.page, x, shelf.top);
+    const int width = bitmap.width + 2 * kGutter;
+    const int height = bitmap.height + 2 * kGutter;
+    if (bitmap.empty() || std::max(width, height) > kPageSide) return {};
+    Shelf& shelf = shelfFor(width, height);
+    const int x = std::exchange(shelf.used, shelf.used + width);
+    uploadFramed(bitmap, shelf.page, x, shelf.top, kGutter);
     return {shelf.page, {x + kGutter, shelf.top + kGutter, bitmap.width, bitmap.height}, left, top};
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "platform/storage/Files.h"
 
 namespace lair::render {
@@ -11,6 +13,12 @@ constexpr Uint32 kBitmapFormat = SDL_PIXELFORMAT_RGBA32;
 /// The one that every renderer takes as it is, and that the software renderer has its fast blits for.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr int kPixelBytes = sizeof(Color);
+constexpr Uint32 kClear = 0;
+
+/// The same colour in the texture's order of the channels.
+Uint32 texturePixel(Color color) {
+    return Uint32{color.a} << 24 | Uint32{color.r} << 16 | Uint32{color.g} << 8 | color.b;
+}
 
 }  // namespace
 
@@ -44,16 +52,26 @@ Owned<SDL_Texture> createTexture(SDL_Renderer* renderer, int width, int height) 
 
 void upload(const Bitmap& bitmap, SDL_Texture* texture, int left, int top) {
     if (bitmap.empty()) return;
-    const int pitch = bitmap.width * kPixelBytes;
     // In strips, because fresh memory for a second copy of a backdrop costs more than converting it.
     constexpr int kStripRows = 32;
     std::vector<Uint32> strip(static_cast<std::size_t>(bitmap.width * std::min(bitmap.height, kStripRows)));
     for (int y = 0; y < bitmap.height; y += kStripRows) {
         const SDL_Rect area{left, top + y, bitmap.width, std::min(kStripRows, bitmap.height - y)};
-        const Color* const rows = bitmap.pixels.data() + std::ptrdiff_t{y} * bitmap.width;
-        SDL_ConvertPixels(area.w, area.h, kBitmapFormat, rows, pitch, kTextureFormat, strip.data(), pitch);
-        SDL_UpdateTexture(texture, &area, strip.data(), pitch);
+        const Color* const rows = bitmap.row(y);
+        std::transform(rows, rows + std::ptrdiff_t{area.w} * area.h, strip.begin(), texturePixel);
+        SDL_UpdateTexture(texture, &area, strip.data(), bitmap.width * kPixelBytes);
     }
+}
+
+void uploadFramed(const Bitmap& bitmap, SDL_Texture* texture, int left, int top, int gutter) {
+    const SDL_Rect area{left, top, bitmap.width + 2 * gutter, bitmap.height + 2 * gutter};
+    std::vector<Uint32> patch(static_cast<std::size_t>(area.w * area.h), kClear);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const Color* const row = bitmap.row(y);
+        std::transform(row, row + bitmap.width, patch.begin() + std::ptrdiff_t{y + gutter} * area.w + gutter,
+                       [](Color color) { return color.a == 0 ? kClear : texturePixel(color); });
+    }
+    SDL_UpdateTexture(texture, &area, patch.data(), area.w * kPixelBytes);
 }
 
 }  // namespace lair::render

@@ -34,6 +34,10 @@ bool writePng(const Bitmap& bitmap, const std::string& path);
 
 /// An empty texture that is filtered smoothly when stretched.
 Owned<SDL_Texture> createTexture(SDL_Renderer* renderer, int width, int height);
+/// Copies the bitmap into the texture, its top left corner there.
 void upload(const Bitmap& bitmap, SDL_Texture* texture, int left, int top);
+/// The same inside a frame of `gutter` clear pixels, from the frame's top left corner. A wholly transparent pixel goes
+/// in clear too, so that a stretched patch fades into the frame the same way all round.
+void uploadFramed(const Bitmap& bitmap, SDL_Texture* texture, int left, int top, int gutter);
 
 }  // namespace lair::render
