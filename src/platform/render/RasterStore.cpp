@@ -67,8 +67,10 @@ std::string runningProgram() {
 
 }  // namespace
 
-RasterStore::RasterStore(fs::path directory, std::uintmax_t budgetBytes)
-    : directory_(std::move(directory)), budget_(budgetBytes) {
+RasterStore::RasterStore(fs::path directory, std::uintmax_t budgetBytes, std::chrono::seconds unmeasuredFor)
+    : directory_(std::move(directory)),
+      budget_(budgetBytes),
+      measuredFrom_(std::chrono::steady_clock::now() + unmeasuredFor) {
     if (const std::string program = runningProgram(); !program.empty())
         seeds_ = {hashed(program, 1), hashed(program, 2)};
 }
@@ -131,14 +133,14 @@ void RasterStore::save(std::string_view identity, const Kept& kept) {
     // An empty bitmap has no pixels to copy from, not even an address.
     if (bytes > 0) std::memcpy(contents.data() + kHeaderBytes, bitmap.pixels.data(), bytes);
 
-    if (!bytes_) {
+    if (!bytes_ && std::chrono::steady_clock::now() >= measuredFrom_) {
         bytes_ = 0;
         std::error_code error;
         for (const auto& entry : fs::directory_iterator(directory_, error)) {
             if (entry.path().extension() == kExtension) *bytes_ += entry.file_size(error);
         }
     }
-    if (!storage::writeFile(file, contents)) return;
+    if (!storage::writeFile(file, contents) || !bytes_) return;
     *bytes_ += contents.size();
     if (*bytes_ > budget_) trim();
 }

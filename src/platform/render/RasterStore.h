@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -22,7 +23,10 @@ public:
         std::array<std::int32_t, 3> numbers{};
     };
 
-    explicit RasterStore(std::filesystem::path directory, std::uintmax_t budgetBytes = kBudgetBytes);
+    /// The folder is measured at the first save once the run is `unmeasuredFor` old, which spares a start counting
+    /// hundreds of files; whatever it saved meanwhile is on disk by then and counts too.
+    explicit RasterStore(std::filesystem::path directory, std::uintmax_t budgetBytes = kBudgetBytes,
+                         std::chrono::seconds unmeasuredFor = kUnmeasuredStart);
 
     /// Nothing when no whole raster was kept under that identity.
     std::optional<Kept> load(std::string_view identity);
@@ -38,6 +42,7 @@ public:
     std::filesystem::path fileFor(std::string_view identity, std::string_view extension) const;
 
     static constexpr std::uintmax_t kBudgetBytes = 48 << 20;
+    static constexpr std::chrono::seconds kUnmeasuredStart{60};
 
 private:
     /// Names an entry, for the running build. Two independent halves put a collision beyond chance.
@@ -50,7 +55,8 @@ private:
     std::filesystem::path directory_;
     std::optional<Digest> seeds_;  ///< Drawn from the running build; none when it is unknown.
     std::uintmax_t budget_;
-    std::optional<std::uintmax_t> bytes_;  ///< Counted at the first save.
+    std::chrono::steady_clock::time_point measuredFrom_;
+    std::optional<std::uintmax_t> bytes_;  ///< Once measured.
 };
 
 }  // namespace lair::render

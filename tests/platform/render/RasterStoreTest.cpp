@@ -83,7 +83,7 @@ TEST(RasterStore, PassesOverAFileThatWasKeptForAnotherIdentity) {
 TEST(RasterStore, DropsTheLeastLatelyUsedBeyondItsBudget) {
     const storage::TemporaryDirectory folder;
     // Room for three rasters of 8 by 8 and their headers, but not for four.
-    RasterStore store(folder.path(), 3 * (8 * 8 * 4 + 44) + 8);
+    RasterStore store(folder.path(), 3 * (8 * 8 * 4 + 44) + 8, std::chrono::seconds(0));
     std::vector<fs::path> aged;
     const auto savedHoursAgo = [&](const char* identity, int hours) {
         store.save(identity, striped(8, 8));
