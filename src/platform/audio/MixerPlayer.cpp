@@ -1,133 +1,234 @@
 #include "platform/audio/MixerPlayer.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
+#include <cstring>
+#include <map>
+
+#include "platform/audio/Voices.h"
 #include "platform/storage/Files.h"
 
 namespace lair::audio {
 namespace {
 
-constexpr int kBufferSamples = 1024;
-constexpr int kChannels = 24;
-constexpr int kForever = -1;
+constexpr Uint16 kBufferFrames = 1024;
+constexpr Uint8 kDeviceChannels = 2;
 /// A sound started again this soon would lie exactly on itself: twice as loud, and clipped once a few pile up, as when
 /// one answer brings a handful of gains. The one already playing stands for it.
 constexpr Uint64 kSameMomentMs = 40;
 
-struct MixerRelease {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-};
-
-int mixerVolume(float volume) {
-    return static_cast<int>(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME);
+/// Reads a WAV file into 16-bit samples at the device's rate, converting it only if it was written otherwise.
+std::optional<Sound> load(const storage::Path& path) {
+    SDL_AudioSpec spec{};
+    Uint8* bytes = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1, &spec, &bytes, &length)) return std::nullopt;
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(bytes, &SDL_FreeWAV);
+    const Uint8 channels = std::min(spec.channels, kDeviceChannels);
+    SDL_AudioCVT conversion{};
+    const int needed = SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels,
+                                         MixerPlayer::kSampleRate);
+    if (needed < 0) return std::nullopt;
+    std::vector<Uint8> converted;
+    if (needed > 0) {
+        converted.resize(static_cast<std::size_t>(length) * static_cast<std::size_t>(conversion.len_mult));
+        std::memcpy(converted.data(), bytes, length);
+        conversion.buf = converted.data();
+        conversion.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&conversion) != 0) return std::nullopt;
+        bytes = converted.data();
+        length = static_cast<Uint32>(conversion.len_cvt);
+    }
+    Sound sound{std::vector<std::int16_t>(length / sizeof(std::int16_t)), channels};
+    std::memcpy(sound.samples.data(), bytes, sound.samples.size() * sizeof(std::int16_t));
+    return sound;
 }
 
-/// The sound device, open for as long as this lives if there is one.
+/// The device's thread calls this for every buffer it plays.
+void SDLCALL mix(void* voices, Uint8* stream, int length) {
+    static_cast<Voices*>(voices)->mixInto(
+        {reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(length) / sizeof(std::int16_t)});
+}
+
+/// The sound device and its thread, open for as long as this lives if there is one. It is opened as asked, at
+/// kSampleRate in 16-bit stereo, and SDL converts for a device that differs.
 class Device {
 public:
-    Device() : started_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        open_ = started_ && Mix_OpenAudio(MixerPlayer::kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
-        if (open_) Mix_AllocateChannels(kChannels);
+    explicit Device(Voices& voices) {
+        const SDL_AudioSpec wanted{.freq = MixerPlayer::kSampleRate,
+                                   .format = AUDIO_S16SYS,
+                                   .channels = kDeviceChannels,
+                                   .samples = kBufferFrames,
+                                   .callback = mix,
+                                   .userdata = &voices};
+        id_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (id_ != 0) SDL_PauseAudioDevice(id_, 0);
     }
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
     ~Device() {
-        if (open_) Mix_CloseAudio();
+        if (id_ != 0) SDL_CloseAudioDevice(id_);
+    }
+
+    bool open() const { return id_ != 0; }
+
+    /// Keeps the device's thread out of the voices for as long as this lives.
+    class Lock {
+    public:
+        explicit Lock(const std::optional<Device>& device) : id_(device ? device->id_ : 0) {
+            if (id_ != 0) SDL_LockAudioDevice(id_);
+        }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+        ~Lock() {
+            if (id_ != 0) SDL_UnlockAudioDevice(id_);
+        }
+
+    private:
+        SDL_AudioDeviceID id_;
+    };
+
+private:
+    SDL_AudioDeviceID id_ = 0;
+};
+
+/// SDL's sound, started for as long as this lives.
+class AudioSubsystem {
+public:
+    AudioSubsystem() : started_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {}
+    AudioSubsystem(const AudioSubsystem&) = delete;
+    AudioSubsystem& operator=(const AudioSubsystem&) = delete;
+    ~AudioSubsystem() {
         if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    bool open() const { return open_; }
+    bool started() const { return started_; }
 
 private:
     bool started_;
-    bool open_ = false;
 };
 
 }  // namespace
 
+/// In the order that keeps what the device's thread reads alive until it has ended.
 struct MixerPlayer::State {
     const storage::Files& files;
-    Device device{};
-    std::map<std::string, std::unique_ptr<Mix_Chunk, MixerRelease>> sounds;
-    std::unique_ptr<Mix_Music, MixerRelease> music;
-    std::array<SoundId, kChannels> soundOn{};  ///< The latest sound started on each channel.
+    AudioSubsystem subsystem{};
+    /// Every sound decoded so far, for as long as this lives: there are only as many as the game has files.
+    std::map<std::string, Sound, std::less<>> sounds{};
+    Voices voices{};
+    /// Closed while paused, and for good once it has failed to open.
+    std::optional<Device> device{};
+    bool silent = false;
+    bool paused = false;
     SoundId lastId = 0;
     struct Start {
         Uint64 at;
         SoundId sound;
     };
-    std::map<std::string, Start> lastStart;  ///< Of each sound played once, when it was last started.
-    bool paused = false;
+    std::map<std::string, Start, std::less<>> lastStart{};  ///< Of each sound played once, when it was last started.
 
-    Mix_Chunk* sound(const std::string& file) {
-        auto& chunk = sounds[file];
-        if (chunk) return chunk.get();
-        if (const auto path = files.find(file)) chunk.reset(Mix_LoadWAV(path->c_str()));
-        return chunk.get();
+    /// Falls silent for good if there is none.
+    void openDevice() {
+        device.emplace(voices);
+        if (device->open()) return;
+        device.reset();
+        voices.stopAll();
+        silent = true;
+    }
+
+    /// A file that is missing now is looked for again next time, since an update may bring it.
+    const Sound* sound(const std::string& file) {
+        if (const auto known = sounds.find(file); known != sounds.end()) return &known->second;
+        const auto path = files.find(file);
+        std::optional<Sound> loaded = path ? load(*path) : std::nullopt;
+        if (!loaded) return nullptr;
+        return &sounds.emplace(file, std::move(*loaded)).first->second;
     }
 };
 
-MixerPlayer::MixerPlayer(const storage::Files& files) : state_(new State{files}) {}
+MixerPlayer::MixerPlayer(const storage::Files& files) : state_(new State{files}) {
+    if (state_->subsystem.started()) {
+        state_->openDevice();
+    } else {
+        state_->silent = true;
+    }
+}
 
 MixerPlayer::~MixerPlayer() = default;
 
 Player::SoundId MixerPlayer::play(const std::string& file, bool loop, float volume) {
-    if (!state_->device.open() || (state_->paused && !loop)) return kNoSound;
+    if (state_->silent || (state_->paused && !loop)) return kNoSound;
     const Uint64 now = SDL_GetTicks64();
     if (const auto last = state_->lastStart.find(file);
         !loop && last != state_->lastStart.end() && now - last->second.at < kSameMomentMs) {
         return last->second.sound;
     }
-    Mix_Chunk* const chunk = state_->sound(file);
-    const int channel = Mix_GroupAvailable(-1);
-    if (!chunk || channel < 0) return kNoSound;
-    Mix_Volume(channel, mixerVolume(volume));
-    if (Mix_PlayChannel(channel, chunk, loop ? kForever : 0) < 0) return kNoSound;
-    if (state_->paused) Mix_Pause(channel);
-    const SoundId sound = state_->soundOn.at(static_cast<std::size_t>(channel)) = ++state_->lastId;
-    if (!loop) state_->lastStart[file] = {now, sound};
-    return sound;
+    const Sound* const sound = state_->sound(file);
+    if (!sound) return kNoSound;
+    const SoundId id = state_->lastId + 1;
+    {
+        const Device::Lock lock(state_->device);
+        if (!state_->voices.start(id, *sound, loop, volume)) return kNoSound;
+    }
+    state_->lastId = id;
+    if (!loop) state_->lastStart[file] = {now, id};
+    return id;
 }
 
 void MixerPlayer::stop(SoundId sound) {
-    const auto channel = std::ranges::find(state_->soundOn, sound);
-    if (!state_->device.open() || channel == state_->soundOn.end()) return;
-    Mix_HaltChannel(static_cast<int>(channel - state_->soundOn.begin()));
+    const Device::Lock lock(state_->device);
+    state_->voices.stop(sound);
 }
 
 void MixerPlayer::playMusic(const std::string& file) {
-    const auto path = state_->files.find(file);
     stopMusic();
-    if (!state_->device.open() || !path) return;
-    state_->music.reset(Mix_LoadMUS(path->c_str()));
-    if (state_->music && Mix_PlayMusic(state_->music.get(), kForever) == 0 && state_->paused) Mix_PauseMusic();
+    if (state_->silent) return;
+    const Sound* const sound = state_->sound(file);
+    if (!sound) return;
+    const Device::Lock lock(state_->device);
+    state_->voices.startMusic(*sound);
 }
 
 void MixerPlayer::stopMusic() {
-    state_->music.reset();
+    const Device::Lock lock(state_->device);
+    state_->voices.stopMusic();
 }
 
 void MixerPlayer::setMusicVolume(float volume) {
-    if (state_->device.open()) Mix_VolumeMusic(mixerVolume(volume));
+    const Device::Lock lock(state_->device);
+    state_->voices.setMusicVolume(volume);
 }
 
 void MixerPlayer::stopAll() {
-    stopMusic();
-    if (state_->device.open()) Mix_HaltChannel(-1);
+    const Device::Lock lock(state_->device);
+    state_->voices.stopAll();
 }
 
 void MixerPlayer::pause(bool paused) {
-    if (!state_->device.open() || state_->paused == paused) return;
+    if (state_->silent || state_->paused == paused) return;
     state_->paused = paused;
-    if (paused) {
-        Mix_Pause(-1);
-        Mix_PauseMusic();
-    } else {
-        Mix_Resume(-1);
-        Mix_ResumeMusic();
+    if (!paused) {
+        state_->openDevice();
+        return;
     }
+    // Closing waits for the device's thread to end, and the voices are this thread's alone until it opens again.
+    state_->device.reset();
+    state_->voices.dropOneOffs();
+}
+
+std::optional<double> MixerPlayer::secondsPlayed(SoundId sound) const {
+    const Device::Lock lock(state_->device);
+    const auto frame = state_->voices.frameOf(sound);
+    if (!frame) return std::nullopt;
+    return static_cast<double>(*frame) / kSampleRate;
+}
+
+std::optional<double> MixerPlayer::musicSecondsPlayed() const {
+    const Device::Lock lock(state_->device);
+    const auto frame = state_->voices.musicFrame();
+    if (!frame) return std::nullopt;
+    return static_cast<double>(*frame) / kSampleRate;
 }
 
 }  // namespace lair::audio

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/audio/Player.h"
 
@@ -10,7 +11,8 @@ class Files;
 
 namespace lair::audio {
 
-/// Plays through the sound device, and stays silent when there is none or a file is missing.
+/// Mixes its sounds and music itself and plays them through the sound device, staying silent when there is no device
+/// or a file is missing.
 class MixerPlayer final : public Player {
 public:
     /// The rate the device is opened at. Sounds recorded at it play as they are, with no conversion
@@ -27,9 +29,14 @@ public:
     void setMusicVolume(float volume) override;
     void stopAll() override;
 
-    /// Holds every sound and the music where they are, or lets them go on; while held, nothing is mixed and
-    /// sounds asked for once are dropped, since they would be stale by the time it plays again.
+    /// Closes the device, so that no thread of it wakes while nothing can be heard, or opens it again. Loops and the
+    /// music go on from where they were held; sounds that play once are dropped, now and while held, since they would
+    /// be stale by the time they were heard.
     void pause(bool paused);
+
+    /// How far into its file a sound, or the music, has played; nothing once it has ended or been stopped.
+    std::optional<double> secondsPlayed(SoundId sound) const;
+    std::optional<double> musicSecondsPlayed() const;
 
 private:
     struct State;

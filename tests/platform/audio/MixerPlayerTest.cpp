@@ -1,7 +1,9 @@
 // Area: platform
-#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "cfg/music_D.h"
@@ -48,25 +50,61 @@ TEST_F(Mixer, AnEffectStartedTwiceAtOnceIsNotLaidOnItself) {
     EXPECT_NE(player.play("music/effc/gain.wav", true, 1), hum);
 }
 
-TEST_F(Mixer, WhilePausedOnlyLoopsStartAndTheyGoOnWhenResumed) {
+/// Whether SDL runs that many threads for open sound devices, once a thread that has just started has named itself.
+bool deviceThreadsAre(int expected) {
+    for (int wait = 0; wait < 100; ++wait) {
+        int count = 0;
+        for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::string name;
+            std::ifstream(thread.path() / "comm") >> name;
+            count += name.starts_with("SDLAudio") ? 1 : 0;
+        }
+        if (count == expected) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+/// Waits for the device's thread to play the music past that point.
+bool musicPasses(const MixerPlayer& player, double seconds) {
+    for (int wait = 0; wait < 200; ++wait) {
+        if (player.musicSecondsPlayed().value_or(0) > seconds) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST_F(Mixer, WhilePausedTheDeviceIsClosedAndLoopsAndMusicGoOnWhereTheyWere) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     MixerPlayer player(files);
+    ASSERT_TRUE(deviceThreadsAre(1));
     player.playMusic("music/theme.wav");
-    std::this_thread::sleep_for(
-        std::chrono::milliseconds(5));  // The mixer stamps a pause with the clock, and takes a stamp of 0 for none.
+    const Player::SoundId hum = player.play("music/theme.wav", true, 1);
+    const Player::SoundId click = player.play("music/effc/click.wav", false, 1);
+    ASSERT_NE(click, Player::kNoSound);
+    ASSERT_TRUE(musicPasses(player, 0.2));
+
     player.pause(true);
-    EXPECT_EQ(player.play("music/effc/gain.wav", false, 1), Player::kNoSound) << "it would be stale when heard";
-    const Player::SoundId hum = player.play("music/effc/gain.wav", true, 1);
-    EXPECT_NE(hum, Player::kNoSound);
-    EXPECT_EQ(Mix_Paused(-1), 1);
-    EXPECT_EQ(Mix_PausedMusic(), 1);
+    EXPECT_TRUE(deviceThreadsAre(0));
+    EXPECT_EQ(player.secondsPlayed(click), std::nullopt) << "it would be stale when heard";
+    EXPECT_EQ(player.play("music/effc/gain.wav", false, 1), Player::kNoSound);
+    const Player::SoundId drone = player.play("music/effc/gain.wav", true, 1);
+    EXPECT_EQ(player.secondsPlayed(drone), 0);
+    const std::optional<double> music = player.musicSecondsPlayed();
+    const std::optional<double> held = player.secondsPlayed(hum);
+    ASSERT_GT(held, 0.1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(player.musicSecondsPlayed(), music);
+    EXPECT_EQ(player.secondsPlayed(hum), held);
 
     player.pause(false);
-    EXPECT_EQ(Mix_Paused(-1), 0);
-    EXPECT_EQ(Mix_PausedMusic(), 0);
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(deviceThreadsAre(1));
+    EXPECT_GE(player.secondsPlayed(hum), held) << "not from the start";
+    EXPECT_TRUE(musicPasses(player, *music));
+    EXPECT_GT(player.secondsPlayed(hum), held);
     player.stop(hum);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(player.secondsPlayed(hum), std::nullopt);
+    EXPECT_NE(player.secondsPlayed(drone), std::nullopt);
     EXPECT_NE(player.play("music/effc/gain.wav", false, 1), Player::kNoSound);
 }
 
@@ -78,7 +116,11 @@ TEST_F(Mixer, StaysSilentWithoutADevice) {
     const Player::SoundId sound = player.play("music/effc/click.wav", true, 1);
     EXPECT_EQ(sound, Player::kNoSound);
     player.stop(sound);
+    player.pause(true);
+    EXPECT_EQ(player.play("music/effc/click.wav", true, 1), Player::kNoSound);
+    player.pause(false);
     player.stopAll();
+    EXPECT_TRUE(deviceThreadsAre(0));
 }
 
 }  // namespace

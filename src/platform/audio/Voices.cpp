@@ -1,0 +1,104 @@
+#include "platform/audio/Voices.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace lair::audio {
+
+int Voices::scaled(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * kFullVolume));
+}
+
+bool Voices::start(Player::SoundId id, const Sound& sound, bool loop, float volume) {
+    const auto voice = std::ranges::find(voices_, nullptr, &Voice::sound);
+    if (voice == voices_.end()) return false;
+    *voice = {&sound, id, 0, scaled(volume), loop};
+    return true;
+}
+
+void Voices::stop(Player::SoundId id) {
+    if (const auto voice = std::ranges::find(voices_, id, &Voice::id); voice != voices_.end()) *voice = {};
+}
+
+void Voices::dropOneOffs() {
+    for (Voice& voice : voices_) {
+        if (!voice.loop) voice = {};
+    }
+}
+
+void Voices::startMusic(const Sound& sound) {
+    music_.sound = &sound;
+    music_.frame = 0;
+}
+
+void Voices::stopMusic() {
+    music_.sound = nullptr;
+}
+
+void Voices::setMusicVolume(float volume) {
+    music_.volume = scaled(volume);
+}
+
+void Voices::stopAll() {
+    stopMusic();
+    voices_.fill({});
+}
+
+std::optional<std::size_t> Voices::frameOf(Player::SoundId id) const {
+    const auto voice = std::ranges::find(voices_, id, &Voice::id);
+    if (voice == voices_.end() || id == Player::kNoSound) return std::nullopt;
+    return voice->frame;
+}
+
+std::optional<std::size_t> Voices::musicFrame() const {
+    if (!music_.sound) return std::nullopt;
+    return music_.frame;
+}
+
+bool Voices::addInto(Voice& voice, std::span<std::int32_t> sums) {
+    const Sound& sound = *voice.sound;
+    const std::size_t length = sound.frames();
+    const auto channels = static_cast<std::size_t>(sound.channels);
+    std::size_t done = 0;
+    while (done < sums.size() / 2) {
+        if (voice.frame >= length) {
+            // An empty loop would never move on.
+            if (!voice.loop || length == 0) return false;
+            voice.frame = 0;
+        }
+        const std::size_t count = std::min(sums.size() / 2 - done, length - voice.frame);
+        const std::int16_t* from = sound.samples.data() + voice.frame * channels;
+        std::int32_t* to = sums.data() + done * 2;
+        for (std::size_t frame = 0; frame < count; ++frame) {
+            // A mono sound sounds the same on both sides.
+            to[2 * frame] += from[frame * channels] * voice.volume;
+            to[2 * frame + 1] += from[frame * channels + channels - 1] * voice.volume;
+        }
+        voice.frame += count;
+        done += count;
+    }
+    return voice.loop || voice.frame < length;
+}
+
+void Voices::mixInto(std::span<std::int16_t> samples) {
+    std::array<std::int32_t, 2 * kStretch> sums{};
+    constexpr std::int32_t kLowest = std::numeric_limits<std::int16_t>::min();
+    constexpr std::int32_t kHighest = std::numeric_limits<std::int16_t>::max();
+    while (!samples.empty()) {
+        const std::size_t count = std::min(samples.size(), sums.size());
+        const std::span<std::int32_t> stretch(sums.data(), count);
+        std::ranges::fill(stretch, 0);
+        if (music_.sound && !addInto(music_, stretch)) music_.sound = nullptr;
+        for (Voice& voice : voices_) {
+            if (voice.sound && !addInto(voice, stretch)) voice = {};
+        }
+        // Loud sounds that pile up are held at the loudest sample rather than wrapping round to a crackle.
+        for (std::size_t sample = 0; sample < count; ++sample) {
+            samples[sample] = static_cast<std::int16_t>(std::clamp(stretch[sample] >> kVolumeBits, kLowest, kHighest));
+        }
+        samples = samples.subspan(count);
+    }
+}
+
+}  // namespace lair::audio
