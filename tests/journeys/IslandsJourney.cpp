@@ -10,6 +10,7 @@
 #include "app/msg/svSendMsgControl.h"
 #include "app/views/duel/B_FbBatPk.h"
 #include "devserver/rules/Sea.h"
+#include "platform/scene/Stage.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/List.h"
 #include "platform/ui/ProgressBar.h"
@@ -180,6 +181,31 @@ TEST_F(IslandsJourney, SkillsRedrawTheOpponentsManaAndAPetsBar) {
         skills.skillFactory(skill, duel::kOpponentRole, {}, true);
     }
     EXPECT_LT(shown("roleItem2", "mpBar"), unit(duel::kOpponentRole).maxMp);
+}
+
+TEST_F(IslandsJourney, AMinimisedWindowCoversTheDuelUntilItIsRestored) {
+    openIslands();
+    grab("dyItem8");
+    awaitDuel();
+    DuelView& view = app().g_batContorlPK->view();
+    const Int pet = duel::petOf(duel::Side::own, 1);
+    const auto blows = [&] {
+        view.createHurtPiaozi(pet, 4321, FloatingNumber::damage);
+        view.createStausPiaozi(pet, "抵抗", {});
+        return player.seesText("-4321") || player.seesText("抵抗");
+    };
+    rig.stage().announce(scene::event::kMinimised);
+    EXPECT_FALSE(blows());
+    player.wait(10);
+    rig.stage().announce(scene::event::kRestored);
+    const auto& window = *app().g_WndMgr->getWnd<B_FbBatPk>();
+    for (const auto& [id, each] : app().g_batTbMsgPK->getBatRoleMsg()) {
+        // A pet's bar shows from the first blow on it.
+        const ui::Widget& item = window.getItem(id);
+        if (!duel::isRole(id) && item.page("c3") == 0) continue;
+        EXPECT_EQ(item.child<ui::ProgressBar>("hpBar").value(), porBigInt(each.hp, each.maxHp)) << id;
+    }
+    EXPECT_TRUE(blows());
 }
 
 TEST_F(IslandsJourney, TheOpponentHitsOneTargetUnlessThePlayerBringsARebornInsect) {

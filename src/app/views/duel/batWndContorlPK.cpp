@@ -9,6 +9,7 @@
 #include "app/views/item/EffectList.h"
 #include "app/views/item/SkillClips.h"
 #include "config/GameDataMgr.h"
+#include "platform/scene/Stage.h"
 #include "public/text/Concat.h"
 
 namespace lair {
@@ -48,6 +49,12 @@ void play(const ui::Widget& item, std::string_view name) {
 
 }  // namespace
 
+batWndContorlPK::batWndContorlPK(const App& context) : app(context) {
+    // A minimised window shows nothing, so the duel is as good as covered until it comes back.
+    app.stage.listen(scene::event::kMinimised, lifetime_, [this] { minimised_ = true; });
+    app.stage.listen(scene::event::kRestored, lifetime_, [this] { minimised_ = false; });
+}
+
 B_FbBatPk& batWndContorlPK::window() const {
     return *app.g_WndMgr->getWnd<B_FbBatPk>();
 }
@@ -57,7 +64,7 @@ ui::Widget& batWndContorlPK::getItem(Int unit) const {
 }
 
 bool batWndContorlPK::isOnTop() const {
-    return app.g_WndMgr->getTopWndID() == B_FbBatPk::kId;
+    return !minimised_ && app.g_WndMgr->getTopWndID() == B_FbBatPk::kId;
 }
 
 void batWndContorlPK::initItemPool() const {
@@ -183,7 +190,7 @@ void batWndContorlPK::createStausPiaozi(Int unit, std::string_view word, std::op
 }
 
 void batWndContorlPK::showAnimaZhilieo(Int unit) {
-    app.g_gArmature->showArmature("skillzhiliao3", getItem(unit), {.position = {110, 120}});
+    if (isOnTop()) app.g_gArmature->showArmature("skillzhiliao3", getItem(unit), {.position = {110, 120}});
 }
 
 void batWndContorlPK::showSkillEffctItemPool(Int caster, Int target, Int skillId) {

@@ -9,10 +9,11 @@ namespace lair {
 class B_FbBatPk;
 
 /// Draws the island duel on its window. Every delay of the duel runs on one of that window's widgets, so no call
-/// arrives once the window has gone.
+/// arrives once the window has gone. While another window is on top, or the game's window is minimised, it spawns no
+/// floating texts or effects; the bars follow the records all along, so nothing is left to catch up.
 class batWndContorlPK final : public DuelView {
 public:
-    explicit batWndContorlPK(const App& context) : app(context) {}
+    explicit batWndContorlPK(const App& context);
 
     /// For each new window.
     void initItemPool() const;
@@ -49,6 +50,8 @@ private:
 
     const App& app;
     FloatingTexts texts_{app, FloatingTexts::Battle::duel};
+    bool minimised_ = false;
+    Lifetime lifetime_;
 };
 
 }  // namespace lair
