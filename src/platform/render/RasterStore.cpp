@@ -44,6 +44,8 @@ constexpr std::size_t kDigestBytes = 2 * sizeof(std::uint64_t);
 constexpr std::size_t kHeaderBytes = kMark.size() + kDigestBytes + kNumbers * sizeof(std::int32_t);
 constexpr const char* kExtension = ".raster";
 constexpr int kLargestSide = 1 << 14;
+/// A picture's raster is read this many rows at a time.
+constexpr int kBandRows = 32;
 
 std::size_t pixelBytes(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Color);
@@ -63,6 +65,44 @@ std::string runningProgram() {
     const auto written = fs::last_write_time(program, error);
     if (error) return {};
     return fmt::format("{} {} {}", program.string(), bytes, written.time_since_epoch().count());
+}
+
+/// An entry's file, read up to its pixels.
+struct Entry {
+    std::unique_ptr<FILE, int (*)(FILE*)> stream;
+    fs::path file;
+    int width;
+    int height;
+    std::array<std::int32_t, 3> numbers;
+};
+
+/// Nothing unless the header is whole and sound, names the digest that the file is named by, and the file holds
+/// exactly the pixels that it announces.
+std::optional<Entry> openEntry(fs::path file, const std::array<std::uint64_t, 2>& named) {
+    Entry entry{{std::fopen(file.c_str(), "rb"), std::fclose}, std::move(file), 0, 0, {}};
+    if (!entry.stream) return std::nullopt;
+    std::array<char, kHeaderBytes> header{};
+    std::array<std::uint64_t, 2> kept{};
+    std::array<std::int32_t, kNumbers> numbers{};
+    if (std::fread(header.data(), 1, header.size(), entry.stream.get()) != header.size()) return std::nullopt;
+    std::memcpy(kept.data(), header.data() + kMark.size(), sizeof kept);
+    std::memcpy(numbers.data(), header.data() + kMark.size() + sizeof kept, sizeof numbers);
+    const auto [width, height] = std::pair(numbers[0], numbers[1]);
+    // A file copied or renamed from another entry has the other one's digest.
+    if (!std::equal(kMark.begin(), kMark.end(), header.begin()) || kept != named || width < 0 || height < 0 ||
+        width > kLargestSide || height > kLargestSide || (width == 0) != (height == 0))
+        return std::nullopt;
+    std::error_code error;
+    if (fs::file_size(entry.file, error) != kHeaderBytes + pixelBytes(width, height)) return std::nullopt;
+    entry.width = width;
+    entry.height = height;
+    entry.numbers = {numbers[2], numbers[3], numbers[4]};
+    return entry;
+}
+
+void markUsed(const fs::path& file) {
+    std::error_code ignored;
+    fs::last_write_time(file, fs::file_time_type::clock::now(), ignored);
 }
 
 }  // namespace
@@ -92,30 +132,13 @@ fs::path RasterStore::fileFor(std::string_view identity, std::string_view extens
 std::optional<RasterStore::Kept> RasterStore::load(std::string_view identity) {
     const auto named = digest(identity);
     if (!named) return std::nullopt;
-    const fs::path file = fileFor(*named, kExtension);
-    const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
-    if (!stream) return std::nullopt;
-
-    std::array<char, kHeaderBytes> header{};
-    Digest kept{};
-    std::array<std::int32_t, kNumbers> numbers{};
-    if (std::fread(header.data(), 1, header.size(), stream.get()) != header.size()) return std::nullopt;
-    std::memcpy(kept.data(), header.data() + kMark.size(), sizeof kept);
-    std::memcpy(numbers.data(), header.data() + kMark.size() + sizeof kept, sizeof numbers);
-    const auto [width, height] = std::pair(numbers[0], numbers[1]);
-    // A file copied or renamed from another entry has the other one's digest.
-    if (!std::equal(kMark.begin(), kMark.end(), header.begin()) || kept != *named || width < 0 || height < 0 ||
-        width > kLargestSide || height > kLargestSide || (width == 0) != (height == 0))
-        return std::nullopt;
-    Kept result{width > 0 ? Bitmap(width, height) : Bitmap(), {numbers[2], numbers[3], numbers[4]}};
-    const std::size_t bytes = pixelBytes(width, height);
-    if (std::fread(result.bitmap.pixels.data(), 1, bytes, stream.get()) != bytes || std::fgetc(stream.get()) != EOF)
-        return std::nullopt;
-
-    // Marks it as lately used.
-    std::error_code ignored;
-    fs::last_write_time(file, fs::file_time_type::clock::now(), ignored);
-    return result;
+    auto entry = openEntry(fileFor(*named, kExtension), *named);
+    if (!entry) return std::nullopt;
+    Kept kept{entry->width > 0 ? Bitmap(entry->width, entry->height) : Bitmap(), entry->numbers};
+    const std::size_t bytes = pixelBytes(entry->width, entry->height);
+    if (std::fread(kept.bitmap.pixels.data(), 1, bytes, entry->stream.get()) != bytes) return std::nullopt;
+    markUsed(entry->file);
+    return kept;
 }
 
 void RasterStore::save(std::string_view identity, const Kept& kept) {
@@ -145,11 +168,22 @@ void RasterStore::save(std::string_view identity, const Kept& kept) {
     if (*bytes_ > budget_) trim();
 }
 
-std::optional<Bitmap> RasterStore::load(std::string_view identity, int width, int height) {
-    if (width <= 0 || height <= 0) return std::nullopt;
-    auto kept = load(sized(identity, width, height));
-    if (!kept || kept->bitmap.width != width || kept->bitmap.height != height) return std::nullopt;
-    return std::move(kept->bitmap);
+bool RasterStore::load(std::string_view identity, int width, int height,
+                       const std::function<void(Bitmap& band, int top)>& take) {
+    if (width <= 0 || height <= 0) return false;
+    const auto named = digest(sized(identity, width, height));
+    if (!named) return false;
+    auto entry = openEntry(fileFor(*named, kExtension), *named);
+    if (!entry || entry->width != width || entry->height != height) return false;
+    Bitmap band(width, std::min(height, kBandRows));
+    for (int top = 0; top < height; top += band.height) {
+        if (height - top < band.height) band = Bitmap(width, height - top);
+        const std::size_t bytes = pixelBytes(band.width, band.height);
+        if (std::fread(band.pixels.data(), 1, bytes, entry->stream.get()) != bytes) return false;
+        take(band, top);
+    }
+    markUsed(entry->file);
+    return true;
 }
 
 void RasterStore::save(std::string_view identity, const Bitmap& bitmap) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -33,8 +34,10 @@ public:
     /// A failure only costs the next run the rasterising.
     void save(std::string_view identity, const Kept& kept);
 
-    /// The same for a picture's raster, whose size is part of its identity.
-    std::optional<Bitmap> load(std::string_view identity, int width, int height);
+    /// The same for a picture's raster, whose size is part of its identity. It comes a band of rows at a time from the
+    /// top, which `take` gets with the row that it starts at, so that the caller needs no copy of it whole. False when
+    /// no whole raster was kept; some bands may have gone by then, when the file was cut short meanwhile.
+    bool load(std::string_view identity, int width, int height, const std::function<void(Bitmap& band, int top)>& take);
     void save(std::string_view identity, const Bitmap& bitmap);
 
     /// Where something else that this build derives from that identity may be kept, such as measures of the fonts.

@@ -62,27 +62,32 @@ void TextureCache::clear() {
     bytes_ = 0;
 }
 
-Bitmap TextureCache::pixels(const Key& key) const {
-    const std::string identity = store_ ? key.picture->identity() : std::string();
-    if (identity.empty()) return key.picture->rasterise(key.width, key.height);
-    if (auto kept = store_->load(identity, key.width, key.height)) return std::move(*kept);
-    Bitmap bitmap = key.picture->rasterise(key.width, key.height);
-    if (bitmap.width == key.width && bitmap.height == key.height) store_->save(identity, bitmap);
-    return bitmap;
-}
-
 Raster TextureCache::rasterise(const Key& key) const {
-    Bitmap bitmap = pixels(key);
-    if (key.look.grey) std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), greyed);
     auto texture = createTexture(renderer_, key.width, key.height);
     if (!key.look.filtered) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
-    upload(bitmap, texture.get(), 0, 0);
-
     const Borders& borders = key.picture->borders();
     const Size natural = key.picture->size();
     const auto [x, width] = middleSpan(borders.left, borders.right, natural.width, key.width);
     const auto [y, height] = middleSpan(borders.top, borders.bottom, natural.height, key.height);
-    return {std::move(texture), {x, y, width, height}, bitmap.opaqueIn(x, y, width, height)};
+    Raster raster{std::move(texture), {x, y, width, height}, true};
+
+    // What comes from the store goes to the texture band by band, with no copy of it whole in memory.
+    const auto fill = [&](Bitmap& pixels, int top) {
+        if (key.look.grey) std::ranges::transform(pixels.pixels, pixels.pixels.begin(), greyed);
+        const int from = std::max(y, top);
+        const int to = std::min(y + height, top + pixels.height);
+        if (from < to) raster.opaqueMiddle = raster.opaqueMiddle && pixels.opaqueIn(x, from - top, width, to - from);
+        upload(pixels, raster.texture.get(), 0, top);
+    };
+    const std::string identity = store_ ? key.picture->identity() : std::string();
+    if (!identity.empty() && store_->load(identity, key.width, key.height, fill)) return raster;
+
+    Bitmap bitmap = key.picture->rasterise(key.width, key.height);
+    if (!identity.empty() && bitmap.width == key.width && bitmap.height == key.height) store_->save(identity, bitmap);
+    // Were the picture to give fewer pixels, the rest of the texture would be clear.
+    raster.opaqueMiddle = bitmap.width == key.width && bitmap.height == key.height;
+    fill(bitmap, 0);
+    return raster;
 }
 
 }  // namespace lair::render

@@ -61,7 +61,6 @@ private:
     };
 
     Raster rasterise(const Key& key) const;
-    Bitmap pixels(const Key& key) const;
 
     SDL_Renderer* renderer_;
     RasterStore* store_;

@@ -17,6 +17,21 @@ Bitmap striped(int width, int height) {
     return bitmap;
 }
 
+/// The raster as the store hands it over, band by band.
+std::optional<Bitmap> loaded(RasterStore& store, std::string_view identity, int width, int height) {
+    Bitmap whole(width, height);
+    int next = 0;
+    const bool found = store.load(identity, width, height, [&](Bitmap& band, int top) {
+        EXPECT_EQ(top, next);
+        EXPECT_EQ(band.width, width);
+        std::ranges::copy(band.pixels, whole.pixels.begin() + std::ptrdiff_t{top} * width);
+        next = top + band.height;
+    });
+    if (!found) return std::nullopt;
+    EXPECT_EQ(next, height);
+    return whole;
+}
+
 std::vector<fs::path> keptFiles(const fs::path& folder) {
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
@@ -26,16 +41,18 @@ std::vector<fs::path> keptFiles(const fs::path& folder) {
 TEST(RasterStore, GivesBackOnlyWhatWasKeptUnderTheSameIdentityAndSize) {
     const storage::TemporaryDirectory folder;
     RasterStore store(folder / "rasters");
-    EXPECT_EQ(store.load("drawing", 3, 2), std::nullopt) << "nothing kept yet";
+    EXPECT_EQ(loaded(store, "drawing", 3, 2), std::nullopt) << "nothing kept yet";
     store.save("drawing", striped(3, 2));
+    store.save("tall", striped(5, 70));
 
-    const auto kept = RasterStore(folder / "rasters").load("drawing", 3, 2);
+    RasterStore later(folder / "rasters");
+    const auto kept = loaded(later, "drawing", 3, 2);
     ASSERT_TRUE(kept) << "a later run finds it";
-    EXPECT_EQ(kept->width, 3);
     EXPECT_EQ(kept->pixels, striped(3, 2).pixels);
-    EXPECT_EQ(store.load("drawing ", 3, 2), std::nullopt);
-    EXPECT_EQ(store.load("drawing", 2, 3), std::nullopt);
-    EXPECT_EQ(store.load("drawing", 0, 0), std::nullopt);
+    EXPECT_EQ(loaded(later, "tall", 5, 70).value_or(Bitmap()).pixels, striped(5, 70).pixels) << "in several bands";
+    EXPECT_EQ(loaded(store, "drawing ", 3, 2), std::nullopt);
+    EXPECT_EQ(loaded(store, "drawing", 2, 3), std::nullopt);
+    EXPECT_EQ(loaded(store, "drawing", 0, 0), std::nullopt);
 }
 
 TEST(RasterStore, KeepsTheNumbersOfAGlyphAndAnEmptyOne) {
@@ -62,10 +79,10 @@ TEST(RasterStore, PassesOverADamagedFile) {
     const fs::path file = keptFiles(folder.path()).at(0);
     for (const std::uintmax_t length : {fs::file_size(file) - 1, std::uintmax_t{5}, std::uintmax_t{0}}) {
         fs::resize_file(file, length);
-        EXPECT_EQ(store.load("drawing", 4, 4), std::nullopt) << length << " bytes";
+        EXPECT_EQ(loaded(store, "drawing", 4, 4), std::nullopt) << length << " bytes";
     }
     store.save("drawing", striped(4, 4));
-    EXPECT_TRUE(store.load("drawing", 4, 4)) << "saved again over it";
+    EXPECT_TRUE(loaded(store, "drawing", 4, 4)) << "saved again over it";
 }
 
 TEST(RasterStore, PassesOverAFileThatWasKeptForAnotherIdentity) {
@@ -76,8 +93,8 @@ TEST(RasterStore, PassesOverAFileThatWasKeptForAnotherIdentity) {
     store.save("second", striped(4, 4));
     const fs::path second = keptFiles(folder.path()).at(keptFiles(folder.path()).at(0) == first ? 1 : 0);
     fs::copy_file(first, second, fs::copy_options::overwrite_existing);
-    EXPECT_EQ(store.load("second", 4, 4), std::nullopt);
-    EXPECT_TRUE(store.load("first", 4, 4));
+    EXPECT_EQ(loaded(store, "second", 4, 4), std::nullopt);
+    EXPECT_TRUE(loaded(store, "first", 4, 4));
 }
 
 TEST(RasterStore, DropsTheLeastLatelyUsedBeyondItsBudget) {
@@ -96,11 +113,11 @@ TEST(RasterStore, DropsTheLeastLatelyUsedBeyondItsBudget) {
     savedHoursAgo("first", 3);
     savedHoursAgo("second", 2);
     savedHoursAgo("third", 1);
-    ASSERT_TRUE(store.load("first", 8, 8)) << "used just now, so the newest";
+    ASSERT_TRUE(loaded(store, "first", 8, 8)) << "used just now, so the newest";
     store.save("fourth", striped(8, 8));
 
-    EXPECT_TRUE(store.load("first", 8, 8));
-    EXPECT_TRUE(store.load("fourth", 8, 8));
+    EXPECT_TRUE(loaded(store, "first", 8, 8));
+    EXPECT_TRUE(loaded(store, "fourth", 8, 8));
     EXPECT_EQ(keptFiles(folder.path()).size(), 2U) << "trimmed well below the budget";
 }
 
