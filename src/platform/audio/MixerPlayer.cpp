@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstring>
 #include <map>
 
 #include "platform/audio/Voices.h"
@@ -16,33 +15,6 @@ constexpr Uint8 kDeviceChannels = 2;
 /// A sound started again this soon would lie exactly on itself: twice as loud, and clipped once a few pile up, as when
 /// one answer brings a handful of gains. The one already playing stands for it.
 constexpr Uint64 kSameMomentMs = 40;
-
-/// Reads a WAV file into 16-bit samples at the device's rate, converting it only if it was written otherwise.
-std::optional<Sound> load(const storage::Path& path) {
-    SDL_AudioSpec spec{};
-    Uint8* bytes = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1, &spec, &bytes, &length)) return std::nullopt;
-    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(bytes, &SDL_FreeWAV);
-    const Uint8 channels = std::min(spec.channels, kDeviceChannels);
-    SDL_AudioCVT conversion{};
-    const int needed = SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels,
-                                         MixerPlayer::kSampleRate);
-    if (needed < 0) return std::nullopt;
-    std::vector<Uint8> converted;
-    if (needed > 0) {
-        converted.resize(static_cast<std::size_t>(length) * static_cast<std::size_t>(conversion.len_mult));
-        std::memcpy(converted.data(), bytes, length);
-        conversion.buf = converted.data();
-        conversion.len = static_cast<int>(length);
-        if (SDL_ConvertAudio(&conversion) != 0) return std::nullopt;
-        bytes = converted.data();
-        length = static_cast<Uint32>(conversion.len_cvt);
-    }
-    Sound sound{std::vector<std::int16_t>(length / sizeof(std::int16_t)), channels};
-    std::memcpy(sound.samples.data(), bytes, sound.samples.size() * sizeof(std::int16_t));
-    return sound;
-}
 
 /// The device's thread calls this for every buffer it plays.
 void SDLCALL mix(void* voices, Uint8* stream, int length) {
@@ -141,7 +113,7 @@ struct MixerPlayer::State {
     const Sound* sound(const std::string& file) {
         if (const auto known = sounds.find(file); known != sounds.end()) return &known->second;
         const auto path = files.find(file);
-        std::optional<Sound> loaded = path ? load(*path) : std::nullopt;
+        std::optional<Sound> loaded = path ? readWav(*path, kSampleRate) : std::nullopt;
         if (!loaded) return nullptr;
         return &sounds.emplace(file, std::move(*loaded)).first->second;
     }

@@ -1,10 +1,46 @@
 #include "platform/audio/Voices.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
 
 namespace lair::audio {
+
+namespace {
+
+constexpr Uint8 kMostChannels = 2;
+
+}  // namespace
+
+std::optional<Sound> readWav(const std::filesystem::path& file, int rate) {
+    SDL_AudioSpec spec{};
+    Uint8* bytes = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, &spec, &bytes, &length)) return std::nullopt;
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(bytes, &SDL_FreeWAV);
+    const Uint8 channels = std::min(spec.channels, kMostChannels);
+    SDL_AudioCVT conversion{};
+    const int needed =
+        SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels, rate);
+    if (needed < 0) return std::nullopt;
+    std::vector<Uint8> converted;
+    if (needed > 0) {
+        converted.resize(static_cast<std::size_t>(length) * static_cast<std::size_t>(conversion.len_mult));
+        std::memcpy(converted.data(), bytes, length);
+        conversion.buf = converted.data();
+        conversion.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&conversion) != 0) return std::nullopt;
+        bytes = converted.data();
+        length = static_cast<Uint32>(conversion.len_cvt);
+    }
+    Sound sound{std::vector<std::int16_t>(length / sizeof(std::int16_t)), channels};
+    std::memcpy(sound.samples.data(), bytes, sound.samples.size() * sizeof(std::int16_t));
+    return sound;
+}
 
 int Voices::scaled(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * kFullVolume));

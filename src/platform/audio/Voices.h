@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <vector>
@@ -18,6 +19,10 @@ struct Sound {
 
     std::size_t frames() const { return samples.size() / static_cast<std::size_t>(channels); }
 };
+
+/// Reads a WAV file, converting it only if it was not written in 16 bits at that rate; more than two channels are
+/// mixed down to two. Nothing if it cannot be read as a WAV file.
+std::optional<Sound> readWav(const std::filesystem::path& file, int rate);
 
 /// The sounds that play at once and the one music, summed into the device's 16-bit stereo frames. It does no locking:
 /// whoever calls it from the device's thread and from the game's keeps the two apart.

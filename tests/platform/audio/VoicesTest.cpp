@@ -3,8 +3,62 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/storage/Files.h"
+#include "platform/storage/TemporaryDirectory.h"
+
 namespace lair::audio {
 namespace {
+
+constexpr int kRate = 44100;
+
+/// A WAV file of plain samples, each `bits` wide, little-endian.
+std::string wav(int bits, int channels, int rate, const std::vector<int>& samples) {
+    std::string bytes;
+    const auto put = [&](std::uint32_t value, int size) {
+        for (int byte = 0; byte < size; ++byte) bytes += static_cast<char>((value >> (8 * byte)) & 0xFF);
+    };
+    const auto data = static_cast<std::uint32_t>(samples.size() * static_cast<std::size_t>(bits / 8));
+    const auto frameBytes = static_cast<std::uint32_t>(channels * bits / 8);
+    bytes += "RIFF";
+    put(36 + data, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);
+    put(static_cast<std::uint32_t>(channels), 2);
+    put(static_cast<std::uint32_t>(rate), 4);
+    put(static_cast<std::uint32_t>(rate) * frameBytes, 4);
+    put(frameBytes, 2);
+    put(static_cast<std::uint32_t>(bits), 2);
+    bytes += "data";
+    put(data, 4);
+    for (const int sample : samples) put(static_cast<std::uint32_t>(sample), bits / 8);
+    return bytes;
+}
+
+TEST(Voices, AWavFileIsReadAsItIsOrConvertedOnceToSixteenBitsAtTheRate) {
+    const storage::TemporaryDirectory folder;
+    ASSERT_TRUE(storage::writeFile(folder / "plain.wav", wav(16, 1, kRate, {100, -200, 300})));
+    const std::optional<Sound> plain = readWav(folder / "plain.wav", kRate);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->samples, (std::vector<std::int16_t>{100, -200, 300}));
+    EXPECT_EQ(plain->channels, 1);
+
+    // Unsigned 8-bit stereo at half the rate: half loud on the left, half quiet on the right.
+    std::vector<int> halves;
+    for (int frame = 0; frame < 100; ++frame) halves.insert(halves.end(), {192, 64});
+    ASSERT_TRUE(storage::writeFile(folder / "coarse.wav", wav(8, 2, kRate / 2, halves)));
+    const std::optional<Sound> coarse = readWav(folder / "coarse.wav", kRate);
+    ASSERT_TRUE(coarse);
+    EXPECT_EQ(coarse->channels, 2);
+    EXPECT_NEAR(static_cast<double>(coarse->frames()), 200, 2);
+    const std::size_t middle = coarse->frames() / 2;
+    EXPECT_NEAR(coarse->samples.at(2 * middle), 16384, 200);
+    EXPECT_NEAR(coarse->samples.at(2 * middle + 1), -16384, 200);
+
+    ASSERT_TRUE(storage::writeFile(folder / "text.wav", "RIFF, but no sound"));
+    EXPECT_EQ(readWav(folder / "text.wav", kRate), std::nullopt);
+    EXPECT_EQ(readWav(folder / "none.wav", kRate), std::nullopt);
+}
 
 std::vector<std::int16_t> mixed(Voices& voices, std::size_t frames) {
     std::vector<std::int16_t> samples(2 * frames);
