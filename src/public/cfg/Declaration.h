@@ -50,6 +50,7 @@ class Rows {
 public:
     virtual ~Rows() = default;
 
+    virtual void reserve(std::size_t count) = 0;
     /// Reads one more row at the end.
     virtual void append(Cells& cells) = 0;
     /// Keeps only the rows at these places, in this order.
@@ -72,6 +73,7 @@ std::span<const Declaration> declarations();
 template <class Row, void (*readRow)(Cells&, Row&)>
 std::unique_ptr<Rows> makeRows() {
     struct TypedRows final : Rows {
+        void reserve(std::size_t count) override { rows.reserve(count); }
         void append(Cells& cells) override { readRow(cells, rows.emplace_back()); }
         void keep(std::span<const std::size_t> places) override {
             std::vector<Row> kept;

@@ -76,10 +76,17 @@ Tables::Table Tables::readTable(const storage::Database& database, const Declara
         return Key{rows.integer(places[0]), rows.integer(places[1])};
     };
 
-    // Rows are read in the database's order, which is nearly always that of their keys; only when it is not are they
-    // sorted, and of several rows with one key the last one read is kept.
+    // Room is made first: a large table that grew row by row would take fresh memory, page by page, at every step.
+    Statement counting = database.query(fmt::format("select count(*) from \"{}\"", declaration.name));
+    counting.step();
+    const auto count = static_cast<std::size_t>(counting.integer(0));
     Table table;
     table.rows = declaration.makeRows();
+    table.rows->reserve(count);
+    table.keys.reserve(count);
+
+    // Rows are read in the database's order, which is nearly always that of their keys; only when it is not are they
+    // sorted, and of several rows with one key the last one read is kept.
     while (rows.step()) {
         const auto key = keyOfRow();
         if (!key) continue;
