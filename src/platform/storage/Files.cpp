@@ -143,22 +143,26 @@ std::vector<Path> Files::candidates(const Path& name) const {
     return paths;
 }
 
-std::optional<Path> Files::find(const Path& name) const {
-    for (const Path& path : candidates(name)) {
-        if (isFile(path)) return path;
+template <class Test>
+std::optional<Path> Files::firstCandidate(const Path& name, Test test) const {
+    if (name.is_absolute()) return test(name) ? std::optional(name) : std::nullopt;
+    for (const Path& directory : searchPaths_) {
+        if (Path path = directory / name; test(path)) return path;
     }
+    if (Path path = packaged_ / name; test(path)) return path;
     return std::nullopt;
+}
+
+std::optional<Path> Files::find(const Path& name) const {
+    return firstCandidate(name, isFile);
 }
 
 std::optional<Path> Files::findPackaged(const Path& name) const {
-    for (const Path& path : candidates(name)) {
-        if (!isBelow(writable_, path) && isFile(path)) return path;
-    }
-    return std::nullopt;
+    return firstCandidate(name, [&](const Path& path) { return !isBelow(writable_, path) && isFile(path); });
 }
 
 bool Files::directoryExists(const Path& name) const {
-    return std::ranges::any_of(candidates(name), isDirectory);
+    return firstCandidate(name, isDirectory).has_value();
 }
 
 std::optional<std::string> Files::read(const Path& name) const {

@@ -65,6 +65,9 @@ public:
 
 private:
     std::vector<Path> candidates(const Path& name) const;
+    /// The first of the candidates that passes the test, made one at a time, since the first one or two usually do.
+    template <class Test>
+    std::optional<Path> firstCandidate(const Path& name, Test test) const;
 
     Path writable_;
     Path packaged_;
