@@ -1,11 +1,13 @@
 #include "platform/render/RasterStore.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -70,7 +72,7 @@ std::string runningProgram() {
 /// An entry's file, read up to its pixels.
 struct Entry {
     std::unique_ptr<FILE, int (*)(FILE*)> stream;
-    fs::path file;
+    std::time_t used;
     int width;
     int height;
     std::array<std::int32_t, 3> numbers;
@@ -78,9 +80,10 @@ struct Entry {
 
 /// Nothing unless the header is whole and sound, names the digest that the file is named by, and the file holds
 /// exactly the pixels that it announces.
-std::optional<Entry> openEntry(fs::path file, const std::array<std::uint64_t, 2>& named) {
-    Entry entry{{std::fopen(file.c_str(), "rb"), std::fclose}, std::move(file), 0, 0, {}};
-    if (!entry.stream) return std::nullopt;
+std::optional<Entry> openEntry(const fs::path& file, const std::array<std::uint64_t, 2>& named) {
+    Entry entry{{std::fopen(file.c_str(), "rb"), std::fclose}, 0, 0, 0, {}};
+    struct stat status {};
+    if (!entry.stream || fstat(fileno(entry.stream.get()), &status) != 0) return std::nullopt;
     std::array<char, kHeaderBytes> header{};
     std::array<std::uint64_t, 2> kept{};
     std::array<std::int32_t, kNumbers> numbers{};
@@ -90,19 +93,21 @@ std::optional<Entry> openEntry(fs::path file, const std::array<std::uint64_t, 2>
     const auto [width, height] = std::pair(numbers[0], numbers[1]);
     // A file copied or renamed from another entry has the other one's digest.
     if (!std::equal(kMark.begin(), kMark.end(), header.begin()) || kept != named || width < 0 || height < 0 ||
-        width > kLargestSide || height > kLargestSide || (width == 0) != (height == 0))
+        width > kLargestSide || height > kLargestSide || (width == 0) != (height == 0) ||
+        static_cast<std::size_t>(status.st_size) != kHeaderBytes + pixelBytes(width, height))
         return std::nullopt;
-    std::error_code error;
-    if (fs::file_size(entry.file, error) != kHeaderBytes + pixelBytes(width, height)) return std::nullopt;
+    entry.used = status.st_mtime;
     entry.width = width;
     entry.height = height;
     entry.numbers = {numbers[2], numbers[3], numbers[4]};
     return entry;
 }
 
-void markUsed(const fs::path& file) {
-    std::error_code ignored;
-    fs::last_write_time(file, fs::file_time_type::clock::now(), ignored);
+/// Marks the file as lately used, unless it already is: a start reads hundreds of them, and an hour is close enough
+/// to tell which go first.
+void markUsed(const Entry& entry) {
+    constexpr std::time_t kMarkLasts = 60 * 60;
+    if (std::time(nullptr) - entry.used > kMarkLasts) futimens(fileno(entry.stream.get()), nullptr);
 }
 
 }  // namespace
@@ -137,7 +142,7 @@ std::optional<RasterStore::Kept> RasterStore::load(std::string_view identity) {
     Kept kept{entry->width > 0 ? Bitmap(entry->width, entry->height) : Bitmap(), entry->numbers};
     const std::size_t bytes = pixelBytes(entry->width, entry->height);
     if (std::fread(kept.bitmap.pixels.data(), 1, bytes, entry->stream.get()) != bytes) return std::nullopt;
-    markUsed(entry->file);
+    markUsed(*entry);
     return kept;
 }
 
@@ -182,7 +187,7 @@ bool RasterStore::load(std::string_view identity, int width, int height,
         if (std::fread(band.pixels.data(), 1, bytes, entry->stream.get()) != bytes) return false;
         take(band, top);
     }
-    markUsed(entry->file);
+    markUsed(*entry);
     return true;
 }
 

@@ -54,12 +54,13 @@ void upload(const Bitmap& bitmap, SDL_Texture* texture, int left, int top) {
     if (bitmap.empty()) return;
     // In strips, because fresh memory for a second copy of a backdrop costs more than converting it.
     constexpr int kStripRows = 32;
-    std::vector<Uint32> strip(static_cast<std::size_t>(bitmap.width * std::min(bitmap.height, kStripRows)));
+    const auto strip = std::make_unique_for_overwrite<Uint32[]>(
+        static_cast<std::size_t>(bitmap.width * std::min(bitmap.height, kStripRows)));
     for (int y = 0; y < bitmap.height; y += kStripRows) {
         const SDL_Rect area{left, top + y, bitmap.width, std::min(kStripRows, bitmap.height - y)};
         const Color* const rows = bitmap.row(y);
-        std::transform(rows, rows + std::ptrdiff_t{area.w} * area.h, strip.begin(), texturePixel);
-        SDL_UpdateTexture(texture, &area, strip.data(), bitmap.width * kPixelBytes);
+        std::transform(rows, rows + std::ptrdiff_t{area.w} * area.h, strip.get(), texturePixel);
+        SDL_UpdateTexture(texture, &area, strip.get(), bitmap.width * kPixelBytes);
     }
 }
 
