@@ -4,17 +4,65 @@
 #include <openssl/evp.h>
 
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "platform/storage/Files.h"
 
 namespace lair::storage {
 
+// Our own, because the crypto library's first digest of a run sets up its providers, which costs a hundred times
+// more than a short name's digest.
 std::string md5(std::string_view bytes) {
-    std::array<unsigned char, 16> digest{};
-    if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr)) {
-        throw std::runtime_error("MD5 is not available");
+    // The algorithm's constants: the sines of 1 to 64, scaled to 32 bits.
+    static const std::array<std::uint32_t, 64> kSines = [] {
+        std::array<std::uint32_t, 64> sines{};
+        for (std::size_t i = 0; i < sines.size(); ++i) {
+            sines[i] = static_cast<std::uint32_t>(std::floor(std::abs(std::sin(static_cast<double>(i + 1))) * 0x1p32));
+        }
+        return sines;
+    }();
+    constexpr std::array<int, 16> kTurns{7, 12, 17, 22, 5, 9, 14, 20, 4, 11, 16, 23, 6, 10, 15, 21};
+
+    // A one bit, zeros up to the last eight bytes of a block, then the length in bits, lowest byte first.
+    std::string message(bytes);
+    message += '\x80';
+    message.resize((message.size() + 8 + 63) / 64 * 64, '\0');
+    for (std::size_t i = 0; i < 8; ++i) {
+        message[message.size() - 8 + i] = static_cast<char>(std::uint64_t{bytes.size()} * 8 >> (8 * i));
     }
+
+    std::array<std::uint32_t, 4> state{0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
+    for (std::size_t block = 0; block < message.size(); block += 64) {
+        std::array<std::uint32_t, 16> words{};
+        for (std::size_t i = 0; i < 64; ++i) {
+            words[i / 4] |= std::uint32_t{static_cast<unsigned char>(message[block + i])} << (8 * (i % 4));
+        }
+        auto [a, b, c, d] = state;
+        for (std::size_t i = 0; i < 64; ++i) {
+            const std::size_t round = i / 16;
+            const std::uint32_t mixed = round == 0   ? (b & c) | (~b & d)
+                                        : round == 1 ? (d & b) | (~d & c)
+                                        : round == 2 ? b ^ c ^ d
+                                                     : c ^ (b | ~d);
+            const std::size_t word = round == 0   ? i
+                                     : round == 1 ? (5 * i + 1) % 16
+                                     : round == 2 ? (3 * i + 5) % 16
+                                                  : 7 * i % 16;
+            const std::uint32_t sum = mixed + a + kSines[i] + words[word];
+            a = d;
+            d = c;
+            c = b;
+            b += std::rotl(sum, kTurns[round * 4 + i % 4]);
+        }
+        state = {state[0] + a, state[1] + b, state[2] + c, state[3] + d};
+    }
+
+    std::array<unsigned char, 16> digest{};
+    for (std::size_t i = 0; i < digest.size(); ++i)
+        digest[i] = static_cast<unsigned char>(state[i / 4] >> (8 * (i % 4)));
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 

@@ -79,6 +79,21 @@ TEST(Files, DownloadsShadowPackagedFiles) {
     EXPECT_EQ(md5OfFile(*files.find("b")), "d41d8cd98f00b204e9800998ecf8427e");
 }
 
+TEST(Md5, GivesTheKnownDigests) {
+    // Across the lengths where the padding takes one block or two.
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "d41d8cd98f00b204e9800998ecf8427e"},
+        {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+        {"The quick brown fox jumps over the lazy dog", "9e107d9d372bb6826bd81d3542a419d6"},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+         "57edf4a22be3c955ac49da2e2107b67a"},
+        {std::string(55, 'a'), "ef1772b6dff9a122358552954ad0df65"},
+        {std::string(56, 'a'), "3b0c8ac703f828b04c6c197006d17218"},
+        {std::string(64, 'a'), "014842d480b571495a4a0363793f7367"},
+    };
+    for (const auto& [bytes, digest] : cases) EXPECT_EQ(md5(bytes), digest) << bytes.size() << " bytes";
+}
+
 TEST(Files, NamesFromOutsideStayInside) {
     const TemporaryDirectory folder;
     const Path root = folder / "root";
