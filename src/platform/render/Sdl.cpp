@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "platform/storage/Files.h"
 
@@ -18,6 +20,22 @@ constexpr Uint32 kClear = 0;
 /// The same colour in the texture's order of the channels.
 Uint32 texturePixel(Color color) {
     return Uint32{color.a} << 24 | Uint32{color.r} << 16 | Uint32{color.g} << 8 | color.b;
+}
+
+/// The same for a run of pixels, two at a time: in memory the texture's order is the bitmap's with red and blue
+/// swapped, which is twice as quick to do on a pair as to rebuild each pixel from its channels.
+void toTextureOrder(const Color* from, std::size_t count, Uint32* to) {
+    static_assert(std::endian::native == std::endian::little, "the pairs are swapped as little-endian words");
+    constexpr std::uint64_t kStay = 0xff00ff00'ff00ff00;
+    constexpr std::uint64_t kSwap = 0x000000ff'000000ff;
+    std::size_t at = 0;
+    for (; at + 2 <= count; at += 2) {
+        std::uint64_t pair = 0;
+        std::memcpy(&pair, from + at, sizeof pair);
+        pair = (pair & kStay) | (pair >> 16 & kSwap) | (pair & kSwap) << 16;
+        std::memcpy(to + at, &pair, sizeof pair);
+    }
+    if (at < count) to[at] = texturePixel(from[at]);
 }
 
 }  // namespace
@@ -54,12 +72,11 @@ void upload(const Bitmap& bitmap, SDL_Texture* texture, int left, int top) {
     if (bitmap.empty()) return;
     // In strips, because fresh memory for a second copy of a backdrop costs more than converting it.
     constexpr int kStripRows = 32;
-    const auto strip = std::make_unique_for_overwrite<Uint32[]>(
-        static_cast<std::size_t>(bitmap.width * std::min(bitmap.height, kStripRows)));
+    const auto width = static_cast<std::size_t>(bitmap.width);
+    const auto strip = std::make_unique_for_overwrite<Uint32[]>(width * std::min(bitmap.height, kStripRows));
     for (int y = 0; y < bitmap.height; y += kStripRows) {
         const SDL_Rect area{left, top + y, bitmap.width, std::min(kStripRows, bitmap.height - y)};
-        const Color* const rows = bitmap.row(y);
-        std::transform(rows, rows + std::ptrdiff_t{area.w} * area.h, strip.get(), texturePixel);
+        toTextureOrder(bitmap.row(y), width * static_cast<std::size_t>(area.h), strip.get());
         SDL_UpdateTexture(texture, &area, strip.get(), bitmap.width * kPixelBytes);
     }
 }
