@@ -7,7 +7,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/host/SimulatedHost.h"
-#include "platform/net/CurlHttpClient.h"
+#include "platform/net/SocketHub.h"
+#include "platform/net/WebHttpClient.h"
 #include "platform/net/WebSocketFactory.h"
 #include "platform/render/ResourceLibrary.h"
 #include "platform/render/Window.h"
@@ -45,8 +46,9 @@ private:
     audio::MixerPlayer audio_{files_};
     anim::Library animations_{files_, resources_};
     ui::Packages packages_{files_, resources_, animations_, errors_};
-    net::CurlHttpClient http_{errors_};
-    net::WebSocketFactory sockets_{errors_};
+    net::SocketHub network_{errors_};
+    net::WebHttpClient http_{network_};
+    net::WebSocketFactory sockets_{network_};
     scene::Stage stage_{errors_};
     ui::Input input_{stage_};
     host::SimulatedHost host_;

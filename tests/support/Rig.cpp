@@ -15,7 +15,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/host/SimulatedHost.h"
-#include "platform/net/CurlHttpClient.h"
+#include "platform/net/SocketHub.h"
+#include "platform/net/WebHttpClient.h"
 #include "platform/net/WebSocketFactory.h"
 #include "platform/render/Offscreen.h"
 #include "platform/render/ResourceLibrary.h"
@@ -46,8 +47,9 @@ constexpr std::size_t kLogLinesKept = 5000;
 
 struct Rig::Device {
     explicit Device(RigOptions options) : options(options) {
-        if (options.realHttp) http.carrier = &realHttp.emplace(errors);
-        if (options.realSockets) sockets.carrier = &realSockets.emplace(errors);
+        if (options.realHttp || options.realSockets) network.emplace(errors);
+        if (options.realHttp) http.carrier = &realHttp.emplace(*network);
+        if (options.realSockets) sockets.carrier = &realSockets.emplace(*network);
         powerOn();
     }
 
@@ -80,8 +82,9 @@ struct Rig::Device {
     std::optional<anim::Library> animations;
     std::optional<ui::Packages> packages;
     audio::RecordingPlayer audio;
+    std::optional<net::SocketHub> network;
     FakeHttpClient http{errors};
-    std::optional<net::CurlHttpClient> realHttp;
+    std::optional<net::WebHttpClient> realHttp;
     LocalSockets sockets{errors};
     std::optional<net::WebSocketFactory> realSockets;
     scene::Stage stage{errors};

@@ -1,8 +1,11 @@
 #include "platform/net/Reachability.h"
 
+#include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netdb.h>
+
+#include <thread>
 
 namespace lair::net {
 
@@ -26,6 +29,17 @@ std::string lookUp(const std::string& host) {
     getnameinfo(found->ai_addr, found->ai_addrlen, digits, sizeof digits, nullptr, 0, NI_NUMERICHOST);
     freeaddrinfo(found);
     return digits;
+}
+
+std::future<std::string> lookUpAside(const std::string& host) {
+    std::packaged_task<std::string()> task([host] { return lookUp(host); });
+    auto answer = task.get_future();
+    if (in_addr address; inet_pton(AF_INET, host.c_str(), &address) == 1) {
+        task();
+    } else {
+        std::thread(std::move(task)).detach();
+    }
+    return answer;
 }
 
 }  // namespace lair::net

@@ -32,13 +32,22 @@ std::string_view payloadOf(lws_callback_reasons reason, const void* bytes, std::
         case LWS_CALLBACK_RECEIVE:
         case LWS_CALLBACK_CLIENT_RECEIVE:
         case LWS_CALLBACK_HTTP:
-        case LWS_CALLBACK_HTTP_BODY: return {static_cast<const char*>(bytes), size};
+        case LWS_CALLBACK_HTTP_BODY:
+        case LWS_CALLBACK_RECEIVE_CLIENT_HTTP_READ: return {static_cast<const char*>(bytes), size};
+        // Here the pointer is to the place where the next header goes, and the size is the room left after it.
+        case LWS_CALLBACK_CLIENT_APPEND_HANDSHAKE_HEADER: return {static_cast<const char*>(bytes), size};
         case LWS_CALLBACK_CLIENT_CONNECTION_ERROR: return static_cast<const char*>(bytes);
         default: return {};
     }
 }
 
 }  // namespace
+
+std::string headerOf(lws* connection, lws_token_indexes token) {
+    std::string text(lws_hdr_total_length(connection, token) + 1, '\0');
+    text.resize(std::max(0, lws_hdr_copy(connection, text.data(), static_cast<int>(text.size()), token)));
+    return text;
+}
 
 void SocketLink::send(std::string_view bytes) {
     if (closing_ || ended_) return;
@@ -63,10 +72,10 @@ void SocketLink::abandon() {
 
 void SocketLink::attach(lws* connection) {
     connection_ = connection;
-    lws_set_opaque_user_data(connection, this);
+    lws_set_opaque_user_data(connection, static_cast<Endpoint*>(this));
 }
 
-int SocketLink::handle(lws_callback_reasons reason, std::string_view bytes) {
+int SocketLink::handle(lws*, lws_callback_reasons reason, std::string_view bytes) {
     switch (reason) {
         case LWS_CALLBACK_ESTABLISHED:
         case LWS_CALLBACK_CLIENT_ESTABLISHED:
@@ -146,8 +155,13 @@ void SocketHub::shutDown() {
     for (const auto& link : links_) link->end("shut down");
 }
 
+lws_vhost* SocketHub::outgoingHost() {
+    if (!outgoingHost_) outgoingHost_ = addHost("", CONTEXT_PORT_NO_LISTEN);
+    return outgoingHost_;
+}
+
 lws_vhost* SocketHub::addHost(const std::string& address, int port) {
-    static constexpr lws_protocols kProtocols[] = {{"default", &SocketHub::dispatch, 0, kBufferBytes}, {}};
+    static constexpr lws_protocols kProtocols[] = {{kProtocolName, &SocketHub::dispatch, 0, kBufferBytes}, {}};
     lws_context_creation_info info{};
     info.options = LWS_SERVER_OPTION_DISABLE_IPV6 | LWS_SERVER_OPTION_FAIL_UPON_UNABLE_TO_BIND;
     info.iface = address.empty() ? nullptr : addresses_.emplace_back(address).c_str();
@@ -176,10 +190,14 @@ void SocketHub::service(double wait) {
         lws_sul_cancel(&alarm_);
     }
     // One pass reads one buffer from each socket, so go round until a pass finds nothing to do.
-    busy_ = true;
-    for (int pass = 0; pass < kMostPassesPerPoll && std::exchange(busy_, false); ++pass) {
-        lws_service(context_, kDoNotWait);
+    for (int pass = 0; pass < kMostPassesPerPoll && serviceOnce(); ++pass) {
     }
+}
+
+bool SocketHub::serviceOnce() {
+    busy_ = false;
+    lws_service(context_, kDoNotWait);
+    return busy_;
 }
 
 void SocketHub::deliver() {
@@ -188,8 +206,8 @@ void SocketHub::deliver() {
 }
 
 int SocketHub::handle(lws* connection, lws_callback_reasons reason, std::string_view bytes) {
-    auto* link = static_cast<SocketLink*>(lws_get_opaque_user_data(connection));
-    return link ? link->handle(reason, bytes) : 0;
+    auto* endpoint = static_cast<Endpoint*>(lws_get_opaque_user_data(connection));
+    return endpoint ? endpoint->handle(connection, reason, bytes) : 0;
 }
 
 int SocketHub::dispatch(lws* connection, lws_callback_reasons reason, void*, void* bytes, std::size_t size) {

@@ -15,9 +15,23 @@ class ErrorTrap;
 
 namespace lair::net {
 
+/// What the hub's one protocol is called.
+inline constexpr const char* kProtocolName = "default";
+
+/// A header of the request or the answer on the connection, or an empty text.
+std::string headerOf(lws* connection, lws_token_indexes token);
+
+/// Whatever is on one of the hub's connections and takes the library's callbacks for it.
+class Endpoint {
+public:
+    virtual ~Endpoint() = default;
+    /// A result other than 0 asks the library to close the connection.
+    virtual int handle(lws* connection, lws_callback_reasons reason, std::string_view bytes) = 0;
+};
+
 /// One WebSocket as libwebsockets drives it, at either end. The library's callbacks only queue what happened, so that
 /// game code never runs inside them.
-class SocketLink {
+class SocketLink final : public Endpoint {
 public:
     SocketEvents events;
 
@@ -28,8 +42,7 @@ public:
     bool closing() const { return closing_; }
 
     void attach(lws* connection);
-    /// Takes one of the library's callbacks. A result other than 0 asks it to close the connection.
-    int handle(lws_callback_reasons reason, std::string_view bytes);
+    int handle(lws* connection, lws_callback_reasons reason, std::string_view bytes) override;
     void end(const std::string& reason);
 
     void deliver(ErrorTrap& errors);
@@ -55,7 +68,8 @@ private:
     bool abandoned_ = false;
 };
 
-/// A libwebsockets context and the sockets on it: what the client's factory and the server have in common.
+/// A libwebsockets context and the connections on it: what the client's WebSockets and HTTP and the server have in
+/// common.
 class SocketHub {
 public:
     explicit SocketHub(ErrorTrap& errors);
@@ -65,7 +79,10 @@ public:
 
     /// Throws when the port cannot be had. `CONTEXT_PORT_NO_LISTEN` makes a host for outgoing connections only.
     lws_vhost* addHost(const std::string& address, int port);
+    /// The host for outgoing connections, made at the first call.
+    lws_vhost* outgoingHost();
     lws_context* context() const { return context_; }
+    ErrorTrap& errors() const { return errors_; }
 
     std::shared_ptr<SocketLink> addLink();
     static std::unique_ptr<Socket> socketFor(std::shared_ptr<SocketLink> link);
@@ -73,6 +90,8 @@ public:
 
     /// Moves bytes, waiting up to that many seconds for some.
     void service(double wait);
+    /// One pass over every connection, without waiting. Tells whether the library had anything to do.
+    bool serviceOnce();
     void deliver();
 
 protected:
@@ -86,6 +105,7 @@ private:
     static int dispatch(lws* connection, lws_callback_reasons reason, void* session, void* bytes, std::size_t size);
 
     lws_context* context_ = nullptr;
+    lws_vhost* outgoingHost_ = nullptr;
     std::deque<std::string> addresses_;  ///< The library keeps pointers into them.
     std::vector<std::shared_ptr<SocketLink>> links_;
     lws_sorted_usec_list_t alarm_{};

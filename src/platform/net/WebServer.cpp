@@ -17,15 +17,9 @@ constexpr int kSecondsToTakeAPiece = 30;
 constexpr int kServerError = 500;
 constexpr int kCloseConnection = -1;
 
-std::string header(lws* connection, lws_token_indexes token) {
-    std::string text(lws_hdr_total_length(connection, token) + 1, '\0');
-    text.resize(std::max(0, lws_hdr_copy(connection, text.data(), static_cast<int>(text.size()), token)));
-    return text;
-}
-
 /// The library hands the query over in decoded pieces; this puts them together again.
 std::string targetOf(lws* connection) {
-    std::string target = header(connection, WSI_TOKEN_GET_URI);
+    std::string target = headerOf(connection, WSI_TOKEN_GET_URI);
     // The library also fails on a piece that does not fit, which would drop it and every piece after it.
     std::string piece(lws_hdr_total_length(connection, WSI_TOKEN_HTTP_URI_ARGS) + 1, '\0');
     const int room = static_cast<int>(piece.size());

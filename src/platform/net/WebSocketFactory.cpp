@@ -1,31 +1,14 @@
 #include "platform/net/WebSocketFactory.h"
 
-#include <arpa/inet.h>
 #include <fmt/format.h>
 
 #include <future>
-#include <thread>
 
 #include "platform/net/Reachability.h"
 #include "platform/net/SocketHub.h"
 #include "platform/net/Url.h"
 
 namespace lair::net {
-namespace {
-
-/// The system's resolver blocks, so a name is looked up on a thread that shares nothing but the answer.
-std::future<std::string> lookUpAside(const std::string& host) {
-    std::packaged_task<std::string()> task([host] { return lookUp(host); });
-    auto answer = task.get_future();
-    if (in_addr address; inet_pton(AF_INET, host.c_str(), &address) == 1) {
-        task();
-    } else {
-        std::thread(std::move(task)).detach();
-    }
-    return answer;
-}
-
-}  // namespace
 
 /// A connection that waits for its host's address.
 struct WebSocketFactory::Attempt {
@@ -34,26 +17,24 @@ struct WebSocketFactory::Attempt {
     std::shared_ptr<SocketLink> link;
 };
 
-WebSocketFactory::WebSocketFactory(ErrorTrap& errors) : hub_(std::make_unique<SocketHub>(errors)) {
-    hub_->addHost("", CONTEXT_PORT_NO_LISTEN);
-}
+WebSocketFactory::WebSocketFactory(SocketHub& hub) : hub_(hub) {}
 
 WebSocketFactory::~WebSocketFactory() = default;
 
 std::unique_ptr<Socket> WebSocketFactory::connect(const std::string& url, SocketEvents events) {
     const auto parts = Url::parse(url);
     if (!parts || parts->scheme != "ws") return nullptr;
-    auto link = hub_->addLink();
+    auto link = hub_.addLink();
     link->events = std::move(events);
     attempts_.push_back({*parts, lookUpAside(parts->host), link});
     return SocketHub::socketFor(std::move(link));
 }
 
 void WebSocketFactory::poll() {
-    if (hub_->idle()) return;
+    if (hub_.idle()) return;
     std::erase_if(attempts_, [this](Attempt& attempt) { return advance(attempt); });
-    hub_->service(0);
-    hub_->deliver();
+    hub_.service(0);
+    hub_.deliver();
 }
 
 /// Tells whether the attempt is over.
@@ -72,12 +53,13 @@ bool WebSocketFactory::advance(Attempt& attempt) {
 
     const std::string hostHeader = fmt::format("{}:{}", attempt.url.host, attempt.url.port);
     lws_client_connect_info info{};
-    info.context = hub_->context();
+    info.context = hub_.context();
+    info.vhost = hub_.outgoingHost();
     info.address = address.c_str();
     info.port = attempt.url.port;
     info.path = attempt.url.target.c_str();
     info.host = hostHeader.c_str();
-    info.opaque_user_data = &link;
+    info.opaque_user_data = static_cast<Endpoint*>(&link);
     if (lws* connection = lws_client_connect_via_info(&info)) {
         link.attach(connection);
     } else {

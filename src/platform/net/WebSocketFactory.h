@@ -5,10 +5,6 @@
 
 #include "platform/net/Socket.h"
 
-namespace lair {
-class ErrorTrap;
-}
-
 namespace lair::net {
 
 class SocketHub;
@@ -16,7 +12,8 @@ class SocketHub;
 /// WebSocket connections over real sockets.
 class WebSocketFactory final : public SocketFactory {
 public:
-    explicit WebSocketFactory(ErrorTrap& errors);
+    /// The hub may carry other connections too, and must outlive this.
+    explicit WebSocketFactory(SocketHub& hub);
     ~WebSocketFactory() override;
 
     std::unique_ptr<Socket> connect(const std::string& url, SocketEvents events) override;
@@ -27,7 +24,7 @@ private:
 
     bool advance(Attempt& attempt);
 
-    std::unique_ptr<SocketHub> hub_;
+    SocketHub& hub_;
     std::vector<Attempt> attempts_;
 };
 

@@ -1,11 +1,16 @@
 // Area: platform
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <map>
 
 #include "platform/core/Errors.h"
-#include "platform/net/CurlHttpClient.h"
+#include "platform/net/SocketHub.h"
 #include "platform/net/Url.h"
+#include "platform/net/WebHttpClient.h"
 #include "platform/net/WebServer.h"
 #include "platform/net/WebSocketFactory.h"
 #include "platform/storage/Files.h"
@@ -18,6 +23,58 @@ namespace {
 using namespace std::string_literals;
 using ::testing::ElementsAre;
 
+/// A server that sends back the bytes that it is given for each path, and so the shapes of answer that the web server
+/// never sends. A path that it has no bytes for is never answered.
+class RawServer {
+public:
+    RawServer(const std::string& host, int port) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {}, .sin_zero = {}};
+        inet_pton(AF_INET, host.c_str(), &address.sin_addr);
+        const int yes = 1;
+        setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        if (bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            listen(listener_, 8) != 0) {
+            throw std::runtime_error("no port for the raw server");
+        }
+    }
+    ~RawServer() {
+        for (const auto& [peer, request] : peers_) close(peer);
+        close(listener_);
+    }
+    RawServer(const RawServer&) = delete;
+    RawServer& operator=(const RawServer&) = delete;
+
+    std::map<std::string, std::string> replies;
+    int requests = 0;
+
+    void poll() {
+        for (int peer; (peer = accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) peers_[peer];
+        for (auto peer = peers_.begin(); peer != peers_.end();) {
+            peer = answer(peer->first, peer->second) ? peers_.erase(peer) : std::next(peer);
+        }
+    }
+
+private:
+    /// Tells whether the connection is over.
+    bool answer(int peer, std::string& request) {
+        char bytes[4096];
+        for (ssize_t count; (count = read(peer, bytes, sizeof bytes)) > 0;) request.append(bytes, count);
+        if (request.empty() || request.find("\r\n\r\n") == std::string::npos) return false;
+        const std::size_t start = request.find(' ') + 1;
+        const auto reply = replies.find(request.substr(start, request.find(' ', start) - start));
+        // Whatever else comes is not read.
+        request.clear();
+        ++requests;
+        if (reply == replies.end()) return false;
+        EXPECT_EQ(write(peer, reply->second.data(), reply->second.size()), std::ssize(reply->second));
+        close(peer);
+        return true;
+    }
+
+    int listener_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    std::map<int, std::string> peers_;
+};
+
 /// A client and a server on real sockets. The server echoes messages, and answers HTTP with `response`.
 class Net : public ::testing::Test {
 protected:
@@ -26,6 +83,7 @@ protected:
         while (!done()) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline);
             server.poll(0.001);
+            raw.poll();
             http.poll();
             sockets.poll();
         }
@@ -65,8 +123,11 @@ protected:
         errors,
         [this](const WebRequest& got) { return request = got, response; },
         [this](const std::string& asked, std::unique_ptr<Socket> socket) { return accept(asked, std::move(socket)); }};
-    CurlHttpClient http{errors};
-    WebSocketFactory sockets{errors};
+    RawServer raw{host, 8202};
+    const std::string rawAddress = "http://" + host + ":8202";
+    SocketHub hub{errors};
+    WebHttpClient http{hub};
+    WebSocketFactory sockets{hub};
     Lifetime owner;
 };
 
@@ -108,6 +169,7 @@ TEST_F(Net, FailuresAreReported) {
     EXPECT_THAT(heard, ElementsAre("error"));
     EXPECT_FALSE(fetch({.url = "http://" + host + ":8201/"}).answered());
     EXPECT_FALSE(fetch({.url = "file:///etc/passwd"}).answered());
+    EXPECT_FALSE(fetch({.url = "https://" + address + "/"}).answered());
     EXPECT_THROW(WebServer(host, {8200}, errors, nullptr, nullptr), std::runtime_error);
 }
 
@@ -144,6 +206,48 @@ TEST_F(Net, OnlyAWholeDownloadLeavesAFile) {
     owner.end();
     http.poll();
     EXPECT_FALSE(std::filesystem::exists(download.saveTo));
+}
+
+TEST_F(Net, AnswersOfEveryShapeArriveWhole) {
+    response.body = "from the web server";
+    const std::string chunked =
+        "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n6\r\n world\r\n0\r\n\r\n";
+    raw.replies = {
+        {"/chunked", chunked},
+        {"/near/chunked", chunked},
+        {"/to-the-end", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\nuntil the close"},
+        {"/elsewhere", "HTTP/1.1 302 Found\r\nLocation: http://" + address + "/a\r\nContent-Length: 0\r\n\r\n"},
+        {"/near/by", "HTTP/1.1 307 Moved\r\nLocation: chunked\r\nContent-Length: 3\r\n\r\nnot"},
+    };
+    const std::vector<std::pair<std::string, std::string>> cases = {{"/chunked", "hello world"},
+                                                                    {"/to-the-end", "until the close"},
+                                                                    {"/elsewhere", "from the web server"},
+                                                                    {"/near/by", "hello world"}};
+    for (const auto& [path, body] : cases) {
+        const auto answer = fetch({.url = rawAddress + path, .post = true});
+        EXPECT_EQ(answer.status, 200) << path;
+        EXPECT_EQ(answer.body, body) << path;
+    }
+    EXPECT_FALSE(request.post) << "a 302 turns a POST into a GET";
+    EXPECT_THAT(fetch({.url = rawAddress + "/chunked"}).headers, ::testing::HasSubstr("transfer-encoding: chunked"));
+}
+
+TEST_F(Net, AnAnswerCutShortOrEndlessFails) {
+    raw.replies = {
+        {"/cut-chunk", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhel"},
+        {"/cut-length", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc"},
+        {"/loop", "HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\n\r\n"},
+    };
+    for (const std::string path : {"/cut-chunk", "/cut-length"}) {
+        EXPECT_EQ(fetch({.url = rawAddress + path}).failure, HttpResponse::Failure::Network) << path;
+    }
+    raw.requests = 0;
+    EXPECT_EQ(fetch({.url = rawAddress + "/loop"}).failure, HttpResponse::Failure::Network);
+    EXPECT_EQ(raw.requests, 6) << "the first request and five redirects";
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(fetch({.url = rawAddress + "/silent", .totalTimeout = 0.2}).failure, HttpResponse::Failure::Network);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 }  // namespace

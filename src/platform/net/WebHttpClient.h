@@ -5,17 +5,16 @@
 
 #include "platform/net/HttpClient.h"
 
-namespace lair {
-class ErrorTrap;
-}
-
 namespace lair::net {
 
-/// HTTP over real sockets.
-class CurlHttpClient final : public HttpClient {
+class SocketHub;
+
+/// Plain HTTP over real sockets, on the same connections hub as the WebSockets.
+class WebHttpClient final : public HttpClient {
 public:
-    explicit CurlHttpClient(ErrorTrap& errors);
-    ~CurlHttpClient() override;
+    /// The hub may carry other connections too, and must outlive this.
+    explicit WebHttpClient(SocketHub& hub);
+    ~WebHttpClient() override;
 
     void send(HttpRequest request, const Lifetime& owner, OnDone onDone) override;
     void poll() override;
@@ -25,8 +24,7 @@ private:
 
     void moveBytes();
 
-    ErrorTrap& errors_;
-    void* multi_;
+    SocketHub& hub_;
     std::vector<std::unique_ptr<Transfer>> transfers_;
 };
 
