@@ -33,7 +33,7 @@ std::string_view payloadOf(lws_callback_reasons reason, const void* bytes, std::
         case LWS_CALLBACK_CLIENT_RECEIVE:
         case LWS_CALLBACK_HTTP:
         case LWS_CALLBACK_HTTP_BODY:
-        case LWS_CALLBACK_RECEIVE_CLIENT_HTTP_READ: return {static_cast<const char*>(bytes), size};
+        case LWS_CALLBACK_RECEIVE_CLIENT_HTTP_READ:
         // Here the pointer is to the place where the next header goes, and the size is the room left after it.
         case LWS_CALLBACK_CLIENT_APPEND_HANDSHAKE_HEADER: return {static_cast<const char*>(bytes), size};
         case LWS_CALLBACK_CLIENT_CONNECTION_ERROR: return static_cast<const char*>(bytes);
