@@ -41,6 +41,21 @@ private:
 };
 using PictureSourceRef = std::shared_ptr<const PictureSource>;
 
+/// A drawing's file, read and checked once however many colourings are made of it.
+class DrawingFile {
+public:
+    /// Throws `Slip` for a broken file.
+    explicit DrawingFile(const std::filesystem::path& file);
+    ~DrawingFile();
+
+    /// `colours` stand in for currentColor, currentColor2 and so on.
+    PictureSourceRef picture(const std::vector<std::string>& colours = {}) const;
+
+private:
+    struct Parsed;
+    std::unique_ptr<Parsed> parsed_;
+};
+
 /// `colours` stand in for currentColor, currentColor2 and so on. Throws `Slip` for a broken file.
 PictureSourceRef svgPicture(const std::filesystem::path& file, const std::vector<std::string>& colours = {});
 

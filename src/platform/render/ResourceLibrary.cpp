@@ -1,8 +1,8 @@
 #include "platform/render/ResourceLibrary.h"
 
-#include <iterator>
+#include <algorithm>
 #include <map>
-#include <sstream>
+#include <unordered_map>
 
 #include "platform/render/Fonts.h"
 #include "platform/render/PictureSource.h"
@@ -17,34 +17,52 @@ const std::string kArtFolder = "art/";
 /// The rows of one of the art tables, by the picture name in their first cell.
 class ArtTable {
 public:
-    using Row = std::array<std::string, 3>;
+    using Row = std::array<std::string_view, 3>;
 
-    explicit ArtTable(const std::string& text) {
-        std::istringstream lines(text);
-        std::string line;
-        std::getline(lines, line);  // The column names.
-        while (std::getline(lines, line)) {
-            if (line.ends_with('\r')) line.pop_back();
+    explicit ArtTable(std::string text) : text_(std::move(text)) {
+        std::string_view rest = text_;
+        cutAt(rest, '\n');  // The column names.
+        while (!rest.empty()) {
+            std::string_view line = cutAt(rest, '\n');
+            if (line.ends_with('\r')) line.remove_suffix(1);
             if (line.empty() || line.starts_with('#')) continue;
-            std::istringstream cells(line);
-            std::string name;
-            std::getline(cells, name, ',');
-            for (std::string& cell : rows_[name] = {}) std::getline(cells, cell, ',');
+            const std::string_view name = cutAt(line, ',');
+            for (std::string_view& cell : rows_[name] = {}) cell = cutAt(line, ',');
         }
     }
 
-    const Row* find(const std::string& name) const {
+    ArtTable(const ArtTable&) = delete;
+    ArtTable& operator=(const ArtTable&) = delete;
+
+    const Row* find(std::string_view name) const {
         const auto found = rows_.find(name);
         return found == rows_.end() ? nullptr : &found->second;
     }
 
 private:
-    std::unordered_map<std::string, Row> rows_;
+    /// What comes before the first `separator`, or all there is; `text` keeps what follows it.
+    static std::string_view cutAt(std::string_view& text, char separator) {
+        const std::size_t at = std::min(text.find(separator), text.size());
+        const std::string_view before = text.substr(0, at);
+        text.remove_prefix(std::min(at + 1, text.size()));
+        return before;
+    }
+
+    // The rows point into the text.
+    std::string text_;
+    std::unordered_map<std::string_view, Row> rows_;
 };
 
-std::vector<std::string> words(const std::string& text) {
-    std::istringstream stream(text);
-    return {std::istream_iterator<std::string>(stream), {}};
+std::vector<std::string> words(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\n\v\f\r";
+    std::vector<std::string> found;
+    for (auto start = text.find_first_not_of(kSpace); start != std::string_view::npos;
+         start = text.find_first_not_of(kSpace, start)) {
+        const auto end = std::min(text.find_first_of(kSpace, start), text.size());
+        found.emplace_back(text.substr(start, end - start));
+        start = end;
+    }
+    return found;
 }
 
 }  // namespace
@@ -56,6 +74,14 @@ struct ResourceLibrary::State {
     // Read on first use, by when the search paths are set.
     std::optional<ArtTable> variants;
     std::optional<ArtTable> glyphs;
+    // Several pictures may share one drawing in their own colours.
+    std::map<storage::Path, std::unique_ptr<DrawingFile>> drawingFiles;
+
+    const DrawingFile& drawingFile(const storage::Path& file) {
+        std::unique_ptr<DrawingFile>& kept = drawingFiles[file];
+        if (!kept) kept = std::make_unique<DrawingFile>(file);
+        return *kept;
+    }
 
     const ArtTable::Row* row(std::optional<ArtTable>& table, const char* file, const std::string& name) {
         if (!table) table.emplace(files.read(kArtFolder + file).value_or(""));
@@ -63,16 +89,17 @@ struct ResourceLibrary::State {
     }
 
     PictureSourceRef drawing(const std::string& name) {
-        if (const auto file = files.find(kArtFolder + name + ".svg")) return svgPicture(*file);
+        if (const auto file = files.find(kArtFolder + name + ".svg")) return drawingFile(*file).picture();
         const auto* variant = row(variants, "variants.csv", name);
         if (!variant) return nullptr;
-        const auto file = files.find(kArtFolder + (*variant)[0] + ".svg");
-        return file ? svgPicture(*file, words((*variant)[1])) : nullptr;
+        const auto file = files.find(kArtFolder + std::string((*variant)[0]) + ".svg");
+        return file ? drawingFile(*file).picture(words((*variant)[1])) : nullptr;
     }
 
     PictureSourceRef glyph(const std::string& name) {
         const auto* look = row(glyphs, "glyphs.csv", name);
-        return look ? emojiPicture(fonts, {(*look)[0], (*look)[1], (*look)[2]}) : nullptr;
+        return look ? emojiPicture(fonts, {std::string((*look)[0]), std::string((*look)[1]), std::string((*look)[2])})
+                    : nullptr;
     }
 
     PictureSourceRef named(const std::string& name) {
@@ -85,7 +112,7 @@ struct ResourceLibrary::State {
 
     PictureSourceRef atPath(storage::Path path) {
         if (const auto file = files.find(path))
-            return path.extension() == ".svg" ? svgPicture(*file) : pngPicture(*file);
+            return path.extension() == ".svg" ? drawingFile(*file).picture() : pngPicture(*file);
         return named(path.replace_extension().string());
     }
 };
@@ -116,6 +143,7 @@ void ResourceLibrary::refresh() {
     state_->found.clear();
     state_->variants.reset();
     state_->glyphs.reset();
+    state_->drawingFiles.clear();
 }
 
 Fonts& ResourceLibrary::fonts() {

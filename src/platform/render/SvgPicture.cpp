@@ -77,6 +77,7 @@ Rect viewBox(pugi::xml_node root) {
 /// A value as the file would have to spell it: the parser has undone its escapes. The rasteriser ends a tag at the
 /// first ">", even inside quotes, so that is escaped too.
 std::string escaped(std::string_view value) {
+    if (value.find_first_of("&<>\"") == std::string_view::npos) return std::string(value);
     std::string text;
     for (const char c : value) {
         switch (c) {
@@ -99,9 +100,14 @@ public:
     void write(std::string& text, pugi::xml_node node) const {
         if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += value(node.value());
         if (node.type() != pugi::node_element) return;
-        text += fmt::format("<{}", node.name());
+        text += '<';
+        text += node.name();
         for (const pugi::xml_attribute attribute : node.attributes()) {
-            text += fmt::format(R"( {}="{}")", attribute.name(), value(attribute.value()));
+            text += ' ';
+            text += attribute.name();
+            text += "=\"";
+            text += value(attribute.value());
+            text += '"';
         }
         if (!node.first_child()) {
             text += "/>";
@@ -109,7 +115,9 @@ public:
         }
         text += '>';
         for (const pugi::xml_node child : node.children()) write(text, child);
-        text += fmt::format("</{}>", node.name());
+        text += "</";
+        text += node.name();
+        text += '>';
     }
 
     std::string inheritedAttributes(pugi::xml_node root, Rect box) const {
@@ -127,8 +135,10 @@ private:
     /// from a file.
     std::string value(std::string text) const {
         // Last first, since "currentColor" is also the start of the other names.
-        for (std::size_t n = colours_.size(); n > 0; --n) {
-            replaceAll(text, n == 1 ? "currentColor" : fmt::format("currentColor{}", n), colours_[n - 1]);
+        if (text.find("currentColor") != std::string::npos) {
+            for (std::size_t n = colours_.size(); n > 0; --n) {
+                replaceAll(text, n == 1 ? "currentColor" : fmt::format("currentColor{}", n), colours_[n - 1]);
+            }
         }
         return escaped(text);
     }
@@ -138,17 +148,25 @@ private:
 
 }  // namespace
 
-PictureSourceRef svgPicture(const std::filesystem::path& file, const std::vector<std::string>& colours) {
+/// What is read once from a drawing's file, to be written out in any colours.
+struct DrawingFile::Parsed {
+    pugi::xml_document document;
+    pugi::xml_node root;
+    Rect box;
+    Size size;
+    Borders borders;
+};
+
+DrawingFile::DrawingFile(const std::filesystem::path& file) : parsed_(std::make_unique<Parsed>()) {
     const std::string text = storage::readFile(file).value_or("");
     const auto fail = [&](std::ptrdiff_t offset, std::string_view problem) {
         const auto line = 1 + std::ranges::count(text.substr(0, static_cast<std::size_t>(offset)), '\n');
         return Slip(fmt::format("{}:{}: {}", file.string(), line, problem));
     };
-    pugi::xml_document document;
-    if (const auto parsed = document.load_buffer(text.data(), text.size()); !parsed) {
-        throw fail(parsed.offset, parsed.description());
+    if (const auto loaded = parsed_->document.load_buffer(text.data(), text.size()); !loaded) {
+        throw fail(loaded.offset, loaded.description());
     }
-    const pugi::xml_node root = document.child("svg");
+    const pugi::xml_node root = parsed_->document.child("svg");
     // The rasteriser would take the inner one's size for the whole picture's, however large.
     if (const pugi::xml_node inner = root.find_node([](pugi::xml_node node) { return node.name() == "svg"sv; })) {
         throw fail(inner.offset_debug(), "a drawing within a drawing is not drawn");
@@ -161,10 +179,25 @@ PictureSourceRef svgPicture(const std::filesystem::path& file, const std::vector
     std::istringstream(root.attribute("data-slice").value()) >> borders.left >> borders.top >> borders.right >>
         borders.bottom;
     spellFractionsAsPercent(root);
+    parsed_->root = root;
+    parsed_->box = box;
+    parsed_->size = size;
+    parsed_->borders = borders;
+}
+
+DrawingFile::~DrawingFile() = default;
+
+PictureSourceRef DrawingFile::picture(const std::vector<std::string>& colours) const {
+    const pugi::xml_node root = parsed_->root;
     const Writer writer(withOwnColours(colours, root));
     std::string body;
     for (const pugi::xml_node element : root.children()) writer.write(body, element);
-    return std::make_shared<SvgPicture>(size, borders, writer.inheritedAttributes(root, box), body);
+    return std::make_shared<SvgPicture>(parsed_->size, parsed_->borders, writer.inheritedAttributes(root, parsed_->box),
+                                        body);
+}
+
+PictureSourceRef svgPicture(const std::filesystem::path& file, const std::vector<std::string>& colours) {
+    return DrawingFile(file).picture(colours);
 }
 
 }  // namespace lair::render
