@@ -22,6 +22,7 @@ constexpr Int kLastFloorWithClips = 15;
 }  // namespace
 
 void B_FbBat::initWnd() {
+    findFigures();
     onPress("btnMsg", [this] { setPage("c4", 1 - page("c4")); });
     onPress("btnLevUp", [this] { app.g_panleMgr->showWndPanle<Component1Baoku>(); });
     onPress("batBoss", &B_FbBat::touchBossBat);
@@ -52,7 +53,7 @@ void B_FbBat::openWnd(std::optional<Int> dungeon) {
 void B_FbBat::initWndMsg() {
     app.treasury->reload();
     textBaoKu();
-    scheduleTime::scheduleForever(child("textBaoKu"), Treasury::kSyncSeconds,
+    scheduleTime::scheduleForever(figures_->textBaoKu, Treasury::kSyncSeconds,
                                   guard([this] { app.treasury->sync(fbIndex_); }));
 }
 
@@ -62,7 +63,7 @@ void B_FbBat::touchBossBat() {
 }
 
 void B_FbBat::claimTreasury() {
-    app.g_gArmature->showArmatureByNums("FateSellAnimation", child("textBaoKu"), {.position = {36, 10}, .speed = 1.5});
+    app.g_gArmature->showArmatureByNums("FateSellAnimation", figures_->textBaoKu, {.position = {36, 10}, .speed = 1.5});
     playSound(sound::kSuccess);
     if (const auto wait = app.treasury->claim()) toast(concat("领取太频繁了，", *wait, "秒以后再来领取...."));
 }
@@ -87,19 +88,19 @@ void B_FbBat::toggleModelbat() {
 void B_FbBat::setModelbat() const {
     const bool on = kModelbat.in(app.store) == 1;
     setPage("c6", on);
-    child("roleItem").setPage("c4", on);
+    figures_->roleItem.setPage("c4", on);
     if (app.player->floor() > kLastFloorWithClips) app.store.setInteger(kBatEffct.key, on);
 }
 
 void B_FbBat::setAutoBossbat() const {
-    child("checkBtn1").setSelected(app.g_batContorl->challengesByItself());
+    figures_->checkBtn1.setSelected(app.g_batContorl->challengesByItself());
 }
 
 void B_FbBat::toggleAutoBossbat() {
     const bool on = !app.g_batContorl->challengesByItself();
     app.store.setInteger(kAutoBossbat.key, on);
     toast(on ? "自动挑战开启" : "取消");
-    child("checkBtn1").setSelected(on);
+    figures_->checkBtn1.setSelected(on);
 }
 
 }  // namespace lair

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <optional>
 
 #include "app/views/Screen.h"
 
 namespace lair {
+
+namespace ui {
+class ProgressBar;
+}
 
 /// The battle field, the game's home screen: the floor and its kill bar above, the fighters' panels in the middle and
 /// the treasury below. `batWndContorl` draws the fight itself on it. It lives until the next login.
@@ -43,13 +49,40 @@ public:
     void setFbMsgPanleMyRole() const;
     void setFbMsgPanleRoleHp() const;
     void setFbMsgPanleRoleMp() const;
-    void showMpStatusText(bool shown) const { child("roleItem").setPage("c2", shown); }
+    void showMpStatusText(bool shown) const { figures_->roleItem.setPage("c2", shown); }
     void setFbMsgPanleCW(Int slot) const;
     void setFbMsgPanleEnemy100() const;
     void setFbMsgPanleBOSSHp() const;
 
 private:
+    /// The children that show the figures. A search by name walks the pooled raiders as well, so they are found once,
+    /// when the window is built; they live as long as it.
+    struct Figures {
+        ui::Widget& textFbName;
+        ui::Widget& textTuan;
+        ui::Widget& textBaoKu;
+        ui::Widget& textBaoKuText;
+        ui::ProgressBar& treasuryBar;
+        ui::Widget& textRes;
+        ui::Widget& textRes2;
+        ui::Widget& textEnemyLev;
+        std::array<ui::Widget*, 4> ratings;  ///< "TextCeAtt1" to "TextCeAtt4".
+        ui::Widget& batBoss;
+        ui::ProgressBar& fubenKillBar;
+        ui::Widget& textKillCount;
+        ui::Widget& batMsgText1;
+        ui::Widget& batMsgText2;
+        ui::Widget& roleItem;
+        ui::Widget& textSkillFb;
+        ui::Widget& textSkillFbD;
+        ui::Widget& BigBossItem500;
+        ui::ProgressBar& BossHpBar;
+        ui::Widget& textBossHp;
+        ui::Widget& checkBtn1;
+    };
+
     void initWnd() override;
+    void findFigures();
 
     void touchBossBat();
     void claimTreasury();
@@ -61,6 +94,7 @@ private:
     bool simplified() const { return page("c6") == 1; }
 
     Int fbIndex_ = 1;
+    std::unique_ptr<const Figures> figures_;
 };
 
 }  // namespace lair

@@ -45,25 +45,51 @@ struct Health {
 
 }  // namespace
 
+void B_FbBat::findFigures() {
+    figures_.reset(new Figures{
+        .textFbName = child("textFbName"),
+        .textTuan = child("textTuan"),
+        .textBaoKu = child("textBaoKu"),
+        .textBaoKuText = child("textBaoKuText"),
+        .treasuryBar = child<ui::ProgressBar>("treasuryBar"),
+        .textRes = child("textRes"),
+        .textRes2 = child("textRes2"),
+        .textEnemyLev = child("textEnemyLev"),
+        .ratings = {&child("TextCeAtt", 1), &child("TextCeAtt", 2), &child("TextCeAtt", 3), &child("TextCeAtt", 4)},
+        .batBoss = child("batBoss"),
+        .fubenKillBar = child<ui::ProgressBar>("fubenKillBar"),
+        .textKillCount = child("textKillCount"),
+        .batMsgText1 = child("batMsgText1"),
+        .batMsgText2 = child("batMsgText2"),
+        .roleItem = child("roleItem"),
+        .textSkillFb = child("textSkillFb"),
+        .textSkillFbD = child("textSkillFbD"),
+        .BigBossItem500 = child("BigBossItem500"),
+        .BossHpBar = child<ui::ProgressBar>("BossHpBar"),
+        .textBossHp = child("textBossHp"),
+        .checkBtn1 = child("checkBtn1"),
+    });
+}
+
 Int B_FbBat::backdropOf(Int dungeon) {
     return std::clamp<Int>(dungeon, 1, kBackdrops) - 1;
 }
 
 void B_FbBat::setTextFbName() const {
-    child("textFbName").setText(app.g_roleAttConTrol->getFubenName().title);
+    figures_->textFbName.setText(app.g_roleAttConTrol->getFubenName().title);
     setPage("dungeon", backdropOf(app.player->dungeon()));
 }
 
 void B_FbBat::setTextTuan(Int raidNumber) const {
-    child("textTuan").setText(concat("第", raidNumber, "副本团"));
+    figures_->textTuan.setText(concat("第", raidNumber, "副本团"));
 }
 
 void B_FbBat::textBaoKu() const {
     const BigNum& coins = app.treasury->coins();
     const double percent = porBigInt(coins, app.g_mathConTrol->bkMaxValue());
-    child("textBaoKu").setText(concat("宝库：", coins));
-    child("textBaoKuText").setText(withPercent("", percent));
-    child<ui::ProgressBar>("treasuryBar").setValue(percent);
+    figures_->textBaoKu.setText(concat("宝库：", coins));
+    figures_->textBaoKuText.setText(withPercent("", percent));
+    figures_->treasuryBar.setValue(percent);
 }
 
 void B_FbBat::setFbMsgPanle() const {
@@ -72,15 +98,15 @@ void B_FbBat::setFbMsgPanle() const {
         return concat(math.mathFbBatEnemyDps(leader), "攻击/", math.mathFbBatEnemyDef(leader), "防御/",
                       math.mathFbBatEnemyHp(leader), "血量");
     };
-    child("textRes").setText(figures(false));
-    child("textRes2").setText(figures(true));
+    figures_->textRes.setText(figures(false));
+    figures_->textRes2.setText(figures(true));
 
     const Int level = math.mathFbBatEnemyLev();
-    child("textEnemyLev").setVar("value", concat(level, "-", level + 5));
+    figures_->textEnemyLev.setVar("value", concat(level, "-", level + 5));
     const EnemyBaseMsg& raider = app.g_batTbMsg->getFbEnemyBaseMsg();
-    Int place = 1;
-    for (const double rating : {raider.BJ, raider.JZ, raider.sb, static_cast<double>(raider.attckNum)}) {
-        child("TextCeAtt", place++).setVar("number", numberText(rating));
+    const std::array ratings{raider.BJ, raider.JZ, raider.sb, static_cast<double>(raider.attckNum)};
+    for (std::size_t place = 0; place < ratings.size(); ++place) {
+        figures_->ratings[place]->setVar("number", numberText(ratings[place]));
     }
 }
 
@@ -88,20 +114,20 @@ void B_FbBat::setFbMsgPanleBar() const {
     const Int needed = app.g_batMath->mathFbBatKillMaxNum();
     const Int kills = std::min(app.g_batTbMsg->getFbBatMsg().killEnemyNum, needed);
     const double percent = percentOf(static_cast<double>(kills), static_cast<double>(needed));
-    child("batBoss").setVisible(kills == needed);
-    child<ui::ProgressBar>("fubenKillBar").setValue(percent);
-    child("textKillCount").setText(concat("击杀：", kills, "个玩家", simplified() ? concat("/", percent, "%") : ""));
+    figures_->batBoss.setVisible(kills == needed);
+    figures_->fubenKillBar.setValue(percent);
+    figures_->textKillCount.setText(concat("击杀：", kills, "个玩家", simplified() ? concat("/", percent, "%") : ""));
 }
 
 void B_FbBat::setFbMsgPanleText() const {
     const fbBatMsg& counters = app.g_batTbMsg->getFbBatMsg();
-    child("batMsgText1").setText(getBigIntByStr2(counters.resMath).shortText + "金币/分");
-    child("batMsgText2").setText(getBigIntByStr(counters.dpsMath, 1).shortText + "点伤害/分");
+    figures_->batMsgText1.setText(getBigIntByStr2(counters.resMath).shortText + "金币/分");
+    figures_->batMsgText2.setText(getBigIntByStr(counters.dpsMath, 1).shortText + "点伤害/分");
 }
 
 void B_FbBat::setFbMsgPanleMyRole() const {
     const formulas::RoleTitle title = app.g_roleAttConTrol->getBossName();
-    ui::Widget& role = child("roleItem");
+    ui::Widget& role = figures_->roleItem;
     role.child("roleName").setText(title.name);
     g_setTextColor(role.child("roleName"), title.colour);
     role.setPage("c1", std::max<Int>(title.quality - 1, 0));
@@ -113,7 +139,7 @@ void B_FbBat::setFbMsgPanleMyRole() const {
 void B_FbBat::setFbMsgPanleRoleHp() const {
     const batUnitInfo& unit = app.g_batTbMsg->getFbRoleMsg();
     const Health health(unit);
-    const ui::Widget& role = child("roleItem");
+    const ui::Widget& role = figures_->roleItem;
     role.child<ui::ProgressBar>("hpBar").setValue(health.percent);
     role.child("titleD").setText(health.points.text());
     role.child("textHp").setText(withPercent(health.label(), health.percent));
@@ -122,7 +148,7 @@ void B_FbBat::setFbMsgPanleRoleHp() const {
 
 void B_FbBat::setFbMsgPanleRoleMp() const {
     const batUnitInfo& unit = app.g_batTbMsg->getFbRoleMsg();
-    const ui::Widget& role = child("roleItem");
+    const ui::Widget& role = figures_->roleItem;
     role.child<ui::ProgressBar>("mpBar").set(unit.mp, unit.maxMp);
     role.child("textMp").setText(withPercent(concat("魔法：", std::floor(unit.mp)), percentOf(unit.mp, unit.maxMp)));
 }
@@ -144,10 +170,10 @@ void B_FbBat::setFbMsgPanleCW(Int slot) const {
 void B_FbBat::setFbMsgPanleEnemy100() const {
     const EnemyBaseMsg& base = app.g_batTbMsg->getFbEnemyBossBaseMsg();
     const auto& who = app.g_cfgMsg->rowOrBlank<cfg::enemyName_D>(base.BOSSNameID);
-    child("textSkillFb").setText("来袭团长技能:" + app.g_cfgMsg->rowOrBlank<cfg::enemySkill_D>(base.BOSSSkill).dec);
-    child("textSkillFbD").setText("【" + who.tuanName + "】来袭");
-    child("BigBossItem500").setText(who.name);
-    child("BigBossItem500").setIcon(raiderPicture(base.BOSSNameID));
+    figures_->textSkillFb.setText("来袭团长技能:" + app.g_cfgMsg->rowOrBlank<cfg::enemySkill_D>(base.BOSSSkill).dec);
+    figures_->textSkillFbD.setText("【" + who.tuanName + "】来袭");
+    figures_->BigBossItem500.setText(who.name);
+    figures_->BigBossItem500.setIcon(raiderPicture(base.BOSSNameID));
     setFbMsgPanleBOSSHp();
 }
 
@@ -155,9 +181,9 @@ void B_FbBat::setFbMsgPanleBOSSHp() const {
     const batUnitInfo* leader = app.g_batTbMsg->getFbEnemyMsg(batUnitIndex::leader);
     if (!leader) return;
     const Health health(*leader);
-    child<ui::ProgressBar>("BossHpBar").setValue(health.percent);
-    child("textBossHp").setText(simplified() ? withPercent(health.label(), health.percent) : health.label());
-    child("BigBossItem500").setPage("c1", leader->dead());
+    figures_->BossHpBar.setValue(health.percent);
+    figures_->textBossHp.setText(simplified() ? withPercent(health.label(), health.percent) : health.label());
+    figures_->BigBossItem500.setPage("c1", leader->dead());
 }
 
 }  // namespace lair
