@@ -61,9 +61,9 @@ bool writePng(const Bitmap& bitmap, const std::string& path) {
     return view && IMG_SavePNG(view.get(), path.c_str()) == 0;
 }
 
-Owned<SDL_Texture> createTexture(SDL_Renderer* renderer, int width, int height) {
-    auto texture =
-        own(SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height), "a texture");
+Owned<SDL_Texture> createTexture(SDL_Renderer* renderer, int width, int height, bool opaque) {
+    const Uint32 format = opaque ? kOpaqueTextureFormat : kTextureFormat;
+    auto texture = own(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height), "a texture");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
 }

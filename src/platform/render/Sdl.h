@@ -32,8 +32,12 @@ Bitmap toBitmap(SDL_Surface* surface);
 /// Creates the file's folders too.
 bool writePng(const Bitmap& bitmap, const std::string& path);
 
-/// An empty texture that is filtered smoothly when stretched.
-Owned<SDL_Texture> createTexture(SDL_Renderer* renderer, int width, int height);
+/// The format of an opaque texture: the same bytes as any other, with the alpha channel left unread.
+constexpr Uint32 kOpaqueTextureFormat = SDL_PIXELFORMAT_XRGB8888;
+
+/// An empty texture that is filtered smoothly when stretched. An opaque one takes only pixels that cover what lies
+/// below, and should be drawn as a plain copy: onto a target of its own format, that is one copy of memory a row.
+Owned<SDL_Texture> createTexture(SDL_Renderer* renderer, int width, int height, bool opaque = false);
 /// Copies the bitmap into the texture, its top left corner there.
 void upload(const Bitmap& bitmap, SDL_Texture* texture, int left, int top);
 /// The same inside a frame of `gutter` clear pixels, from the frame's top left corner. A wholly transparent pixel goes

@@ -99,10 +99,10 @@ struct SdlCanvas::Placement {
     bool oneToOne() const { return upright && scale == density; }
 };
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Fonts& fonts, RasterStore* store)
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Uint32 targetFormat, Fonts& fonts, RasterStore* store)
     : renderer_(renderer),
       software_(isSoftware(renderer)),
-      pictures_(renderer, store),
+      pictures_(renderer, store, software_ && targetFormat == kOpaqueTextureFormat),
       glyphs_(renderer, fonts, store) {
     if (software_) keepLargeBlocksOutOfTheHeap();
     fitToSurface();
@@ -167,7 +167,9 @@ void SdlCanvas::picture(const Paint& paint, const Picture& picture, Rect area) {
     // doubles the time that a screen takes without a GPU.
     const bool sliced = borders.horizontal() || borders.vertical();
     const bool filtered = !(software_ && sliced && placement.oneToOne());
-    const Raster& raster = pictures_.raster(source, pixels.x, pixels.y, {paint.greyed, filtered});
+    const bool copied = placement.oneToOne() && placement.transform.a > 0 && placement.transform.d > 0 &&
+                        paint.tint == Color{255, 255, 255, 255} && paint.blend == Blend::normal;
+    const Raster& raster = pictures_.raster(source, pixels.x, pixels.y, {paint.greyed, filtered, copied});
 
     Ink ink{paint.tint, blendMode(paint)};
     if (sliced) return drawSliced(placement, raster, pixels, area, ink);

@@ -14,8 +14,9 @@ namespace lair::render {
 /// raster from a coarse ladder of sizes, so that a tween rasterises once or twice and not on every step.
 class SdlCanvas final : public Canvas {
 public:
-    /// The store, when given, keeps the rasters of large pictures from one run to the next.
-    SdlCanvas(SDL_Renderer* renderer, Fonts& fonts, RasterStore* store = nullptr);
+    /// The target's format is that of the pixels that the renderer draws on. The store, when given, keeps the rasters
+    /// of large pictures from one run to the next.
+    SdlCanvas(SDL_Renderer* renderer, Uint32 targetFormat, Fonts& fonts, RasterStore* store = nullptr);
 
     /// Draws the stage letterboxed on the whole surface and serves its captures.
     void drawFrame(scene::Stage& stage);

@@ -23,14 +23,23 @@ std::pair<int, int> middleSpan(float before, float after, float natural, int pix
 
 const Raster& TextureCache::raster(const PictureSource& picture, int width, int height, RasterLook look) {
     const Key key{&picture, width, height, look};
-    auto found = entries_.find(key);
-    if (found == entries_.end()) {
-        found = entries_.emplace(key, Entry{picture.shared_from_this(), rasterise(key), frame_, now_}).first;
+    Entry* entry = find(key);
+    if (!entry) {
+        entry = &entries_.emplace(key, Entry{picture.shared_from_this(), rasterise(key), frame_, now_}).first->second;
         bytes_ += key.bytes();
     }
-    found->second.lastFrame = frame_;
-    found->second.lastDrawn = now_;
-    return found->second.raster;
+    entry->lastFrame = frame_;
+    entry->lastDrawn = now_;
+    return entry->raster;
+}
+
+TextureCache::Entry* TextureCache::find(const Key& key) {
+    if (const auto found = entries_.find(key); found != entries_.end()) return &found->second;
+    // Unless it is in an opaque texture, the raster for a copy is the same as for any other way of drawing.
+    Key twin = key;
+    twin.look.copied = !key.look.copied;
+    const auto found = entries_.find(twin);
+    return found != entries_.end() && !found->second.raster.copyOnly ? &found->second : nullptr;
 }
 
 void TextureCache::endFrame() {
@@ -63,31 +72,52 @@ void TextureCache::clear() {
 }
 
 Raster TextureCache::rasterise(const Key& key) const {
-    auto texture = createTexture(renderer_, key.width, key.height);
-    if (!key.look.filtered) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
     const Borders& borders = key.picture->borders();
     const Size natural = key.picture->size();
     const auto [x, width] = middleSpan(borders.left, borders.right, natural.width, key.width);
     const auto [y, height] = middleSpan(borders.top, borders.bottom, natural.height, key.height);
-    Raster raster{std::move(texture), {x, y, width, height}, true};
+    Raster raster{nullptr, {x, y, width, height}, true};
+    // Without borders the middle is the whole raster.
+    const bool mayBeOpaque = opaqueTextures_ && key.look.copied && !borders.horizontal() && !borders.vertical();
 
-    // What comes from the store goes to the texture band by band, with no copy of it whole in memory.
+    // What comes from the store goes to the texture band by band, with no copy of it whole in memory. The first band
+    // decides whether the texture is opaque; should a later one have clear pixels, the raster is made again.
+    bool misfit = false;
     const auto fill = [&](Bitmap& pixels, int top) {
         if (key.look.grey) std::ranges::transform(pixels.pixels, pixels.pixels.begin(), greyed);
         const int from = std::max(y, top);
         const int to = std::min(y + height, top + pixels.height);
         if (from < to) raster.opaqueMiddle = raster.opaqueMiddle && pixels.opaqueIn(x, from - top, width, to - from);
-        upload(pixels, raster.texture.get(), 0, top);
+        if (!raster.texture) {
+            raster.copyOnly = mayBeOpaque && raster.opaqueMiddle;
+            raster.texture = texture(key, raster.copyOnly);
+        }
+        misfit = misfit || (raster.copyOnly && !raster.opaqueMiddle);
+        if (!misfit) upload(pixels, raster.texture.get(), 0, top);
     };
     const std::string identity = store_ ? key.picture->identity() : std::string();
-    if (!identity.empty() && store_->load(identity, key.width, key.height, fill)) return raster;
+    if (!identity.empty() && store_->load(identity, key.width, key.height, fill)) {
+        if (!misfit) return raster;
+        Key blended = key;
+        blended.look.copied = false;
+        return rasterise(blended);
+    }
 
     Bitmap bitmap = key.picture->rasterise(key.width, key.height);
     if (!identity.empty() && bitmap.width == key.width && bitmap.height == key.height) store_->save(identity, bitmap);
     // Were the picture to give fewer pixels, the rest of the texture would be clear.
     raster.opaqueMiddle = bitmap.width == key.width && bitmap.height == key.height;
+    raster.texture.reset();
+    misfit = false;
     fill(bitmap, 0);
+    if (!raster.texture) raster.texture = texture(key, false);
     return raster;
+}
+
+Owned<SDL_Texture> TextureCache::texture(const Key& key, bool opaque) const {
+    auto texture = createTexture(renderer_, key.width, key.height, opaque);
+    if (!key.look.filtered) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    return texture;
 }
 
 }  // namespace lair::render

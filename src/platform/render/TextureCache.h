@@ -11,14 +11,18 @@ namespace lair::render {
 /// A picture as pixels of one size.
 struct Raster {
     Owned<SDL_Texture> texture;
-    SDL_Rect middle;    ///< What lies inside the nine-slice borders: all of it, when there are none.
-    bool opaqueMiddle;  ///< Such a part can be copied instead of blended, which is far quicker without a GPU.
+    SDL_Rect middle;        ///< What lies inside the nine-slice borders: all of it, when there are none.
+    bool opaqueMiddle;      ///< Such a part can be copied instead of blended, which is far quicker without a GPU.
+    bool copyOnly = false;  ///< In an opaque texture, which only a plain copy draws the same as the picture.
 };
 
 /// How a raster differs from the plain picture, apart from its size.
 struct RasterLook {
     bool grey = false;
     bool filtered = true;  ///< When stretched; otherwise its pixels are just repeated.
+    /// Drawn one to one, as it is, with nothing mirrored or tinted: then a raster without borders or clear pixels
+    /// may be kept in an opaque texture.
+    bool copied = false;
 
     bool operator==(const RasterLook&) const = default;
 };
@@ -26,8 +30,10 @@ struct RasterLook {
 /// Keeps the rasters drawn in the last few minutes, within a budget of memory.
 class TextureCache {
 public:
-    /// Reads from the store, when given, what it keeps, and keeps there what it rasterises anew.
-    explicit TextureCache(SDL_Renderer* renderer, RasterStore* store = nullptr) : renderer_(renderer), store_(store) {}
+    /// Reads from the store, when given, what it keeps, and keeps there what it rasterises anew. Opaque textures are
+    /// for a target in their format, which copies them quicker than any other.
+    explicit TextureCache(SDL_Renderer* renderer, RasterStore* store = nullptr, bool opaqueTextures = false)
+        : renderer_(renderer), store_(store), opaqueTextures_(opaqueTextures) {}
 
     /// `now` is the running time of the scene, in seconds.
     void beginFrame(double now) { now_ = now; }
@@ -60,10 +66,13 @@ private:
         double lastDrawn;
     };
 
+    Entry* find(const Key& key);
     Raster rasterise(const Key& key) const;
+    Owned<SDL_Texture> texture(const Key& key, bool opaque) const;
 
     SDL_Renderer* renderer_;
     RasterStore* store_;
+    bool opaqueTextures_;
     std::unordered_map<Key, Entry, Hash> entries_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
