@@ -1,6 +1,8 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <charconv>
+#include <cmath>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -48,7 +50,9 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 std::vector<std::string> withOwnColours(std::vector<std::string> colours, pugi::xml_node root) {
-    std::istringstream own(root.attribute("data-colors").value());
+    const char* const declared = root.attribute("data-colors").value();
+    if (*declared == '\0') return colours;
+    std::istringstream own(declared);
     std::size_t count = 0;
     for (std::string colour; own >> colour;) {
         if (++count > colours.size()) colours.push_back(colour);
@@ -68,17 +72,30 @@ void spellFractionsAsPercent(pugi::xml_node element) {
     }
 }
 
+/// Reads the numbers that white space separates in `text` into `numbers` in turn, up to the first that is not one.
+void readNumbers(std::string_view text, std::initializer_list<float*> numbers) {
+    for (float* const number : numbers) {
+        const auto start = text.find_first_not_of(" \t\n\v\f\r");
+        if (start == text.npos) return;
+        text.remove_prefix(start);
+        if (text.starts_with('+') && !text.substr(1).starts_with('-')) text.remove_prefix(1);
+        float read = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+        if (error != std::errc() || !std::isfinite(read)) return;
+        *number = read;
+        text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    }
+}
+
 Rect viewBox(pugi::xml_node root) {
     Rect box{0, 0, root.attribute("width").as_float(), root.attribute("height").as_float()};
-    std::istringstream(root.attribute("viewBox").value()) >> box.x >> box.y >> box.width >> box.height;
+    readNumbers(root.attribute("viewBox").value(), {&box.x, &box.y, &box.width, &box.height});
     return box;
 }
 
-/// A value as the file would have to spell it: the parser has undone its escapes. The rasteriser ends a tag at the
-/// first ">", even inside quotes, so that is escaped too.
-std::string escaped(std::string_view value) {
-    if (value.find_first_of("&<>\"") == std::string_view::npos) return std::string(value);
-    std::string text;
+/// Appends a value as the file would have to spell it: the parser has undone its escapes. The rasteriser ends a tag
+/// at the first ">", even inside quotes, so that is escaped too.
+void appendEscaped(std::string& text, std::string_view value) {
     for (const char c : value) {
         switch (c) {
             case '&': text += "&amp;"; break;
@@ -88,7 +105,6 @@ std::string escaped(std::string_view value) {
             default: text += c;
         }
     }
-    return text;
 }
 
 /// Writes a drawing out again for the rasteriser, in its colours.
@@ -98,7 +114,7 @@ public:
 
     /// The node as the rasteriser reads it, leaving out what it would not draw anyway.
     void write(std::string& text, pugi::xml_node node) const {
-        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += value(node.value());
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) appendValue(text, node.value());
         if (node.type() != pugi::node_element) return;
         text += '<';
         text += node.name();
@@ -106,7 +122,7 @@ public:
             text += ' ';
             text += attribute.name();
             text += "=\"";
-            text += value(attribute.value());
+            appendValue(text, attribute.value());
             text += '"';
         }
         if (!node.first_child()) {
@@ -125,7 +141,9 @@ public:
         for (const pugi::xml_attribute attribute : root.attributes()) {
             const std::string_view name = attribute.name();
             if (name == "width" || name == "height" || name == "viewBox" || name == "preserveAspectRatio") continue;
-            text += fmt::format(R"( {}="{}")", name, value(attribute.value()));
+            text += fmt::format(R"( {}=")", name);
+            appendValue(text, attribute.value());
+            text += '"';
         }
         return text;
     }
@@ -133,14 +151,14 @@ public:
 private:
     /// Colours stand in for values only, never for names, and are escaped with the rest of the value: they too come
     /// from a file.
-    std::string value(std::string text) const {
+    void appendValue(std::string& text, std::string_view value) const {
+        if (value.find("currentColor") == std::string_view::npos) return appendEscaped(text, value);
+        std::string coloured(value);
         // Last first, since "currentColor" is also the start of the other names.
-        if (text.find("currentColor") != std::string::npos) {
-            for (std::size_t n = colours_.size(); n > 0; --n) {
-                replaceAll(text, n == 1 ? "currentColor" : fmt::format("currentColor{}", n), colours_[n - 1]);
-            }
+        for (std::size_t n = colours_.size(); n > 0; --n) {
+            replaceAll(coloured, n == 1 ? "currentColor" : fmt::format("currentColor{}", n), colours_[n - 1]);
         }
-        return escaped(text);
+        appendEscaped(text, coloured);
     }
 
     std::vector<std::string> colours_;
@@ -176,8 +194,7 @@ DrawingFile::DrawingFile(const std::filesystem::path& file) : parsed_(std::make_
     if (size.width <= 0 || size.height <= 0) throw Slip(file.string() + ": the drawing has no size");
 
     Borders borders;
-    std::istringstream(root.attribute("data-slice").value()) >> borders.left >> borders.top >> borders.right >>
-        borders.bottom;
+    readNumbers(root.attribute("data-slice").value(), {&borders.left, &borders.top, &borders.right, &borders.bottom});
     spellFractionsAsPercent(root);
     parsed_->root = root;
     parsed_->box = box;
