@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "platform/core/Errors.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Wiring.h"
@@ -51,8 +55,12 @@ void Assembler::addTransitions(const Blueprint& blueprint, Widget& widget) {
         if (widget.findTransition(timeline->name)) {
             throw Slip(fmt::format("there already is a transition \"{}\"", timeline->name));
         }
+        // Each target is looked for once: most transitions move one or two parts in several steps.
+        std::vector<std::string_view> found;
         for (const Tween& tween : timeline->tweens) {
-            if (!tween.target.empty()) widget.child(tween.target);
+            if (tween.target.empty() || std::ranges::find(found, tween.target) != found.end()) continue;
+            widget.child(tween.target);
+            found.push_back(tween.target);
         }
         auto& transitions = widget.wiring().transitions;
         const int tag = kFirstTransitionTag - static_cast<int>(transitions.size());
