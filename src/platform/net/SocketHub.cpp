@@ -120,10 +120,12 @@ int SocketLink::flush() {
     return 0;
 }
 
-void SocketLink::deliver(ErrorTrap& errors) {
-    for (const News& news : std::exchange(news_, {})) {
+bool SocketLink::deliver(ErrorTrap& errors) {
+    const std::deque<News> told = std::exchange(news_, {});
+    for (const News& news : told) {
         if (!abandoned_) errors.run([&] { tell(news); });
     }
+    return !told.empty();
 }
 
 void SocketLink::tell(const News& news) const {
@@ -200,9 +202,11 @@ bool SocketHub::serviceOnce() {
     return busy_;
 }
 
-void SocketHub::deliver() {
-    for (const auto& link : std::vector(links_)) link->deliver(errors_);
+bool SocketHub::deliver() {
+    bool told = false;
+    for (const auto& link : std::vector(links_)) told = link->deliver(errors_) || told;
     std::erase_if(links_, [](const auto& link) { return link->finished(); });
+    return told;
 }
 
 int SocketHub::handle(lws* connection, lws_callback_reasons reason, std::string_view bytes) {

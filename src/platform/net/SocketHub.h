@@ -45,7 +45,8 @@ public:
     int handle(lws* connection, lws_callback_reasons reason, std::string_view bytes) override;
     void end(const std::string& reason);
 
-    void deliver(ErrorTrap& errors);
+    /// Tells whether there was any news.
+    bool deliver(ErrorTrap& errors);
     bool finished() const { return ended_ && !connection_ && news_.empty(); }
 
 private:
@@ -92,7 +93,8 @@ public:
     void service(double wait);
     /// One pass over every connection, without waiting. Tells whether the library had anything to do.
     bool serviceOnce();
-    void deliver();
+    /// Tells whether there was any news to pass on.
+    bool deliver();
 
 protected:
     virtual int handle(lws* connection, lws_callback_reasons reason, std::string_view bytes);

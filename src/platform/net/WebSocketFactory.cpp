@@ -34,7 +34,8 @@ void WebSocketFactory::poll() {
     if (hub_.idle()) return;
     std::erase_if(attempts_, [this](Attempt& attempt) { return advance(attempt); });
     hub_.service(0);
-    hub_.deliver();
+    // What the game sent on hearing the news goes out now, not at the next poll: logging in takes several turns.
+    if (hub_.deliver()) hub_.service(0);
 }
 
 /// Tells whether the attempt is over.
