@@ -7,7 +7,8 @@
 namespace lair::render {
 namespace {
 
-constexpr int kPageSide = 512;
+constexpr int kPageSide = GlyphAtlas::kPageSide;
+constexpr std::size_t kPagePixels = std::size_t{kPageSide} * kPageSide;
 constexpr std::size_t kMaxPages = 16;
 constexpr int kShelfStep = 4;
 /// A clear pixel around each patch keeps its neighbours from bleeding in when it is stretched.
@@ -40,6 +41,11 @@ Bitmap grown(const Bitmap& glyph, float radius, int margin) {
         }
     }
     return result;
+}
+
+bool isWhite(const Bitmap& bitmap) {
+    return std::ranges::all_of(bitmap.pixels,
+                               [](Color color) { return color.a == 0 || (color.r & color.g & color.b) == 255; });
 }
 
 }  // namespace
@@ -92,6 +98,7 @@ void GlyphAtlas::clear() {
     glyphs_.clear();
     shelves_.clear();
     pages_.clear();
+    coverage_.clear();
 }
 
 Stamp GlyphAtlas::place(const Bitmap& bitmap, int left, int top) {
@@ -100,8 +107,18 @@ Stamp GlyphAtlas::place(const Bitmap& bitmap, int left, int top) {
     if (bitmap.empty() || std::max(width, height) > kPageSide) return {};
     Shelf& shelf = shelfFor(width, height);
     const int x = std::exchange(shelf.used, shelf.used + width);
-    uploadFramed(bitmap, shelf.page, x, shelf.top, kGutter);
-    return {shelf.page, {x + kGutter, shelf.top + kGutter, bitmap.width, bitmap.height}, left, top};
+    SDL_Texture* const page = pages_[shelf.page].get();
+    uploadFramed(bitmap, page, x, shelf.top, kGutter);
+    Stamp stamp{page, {x + kGutter, shelf.top + kGutter, bitmap.width, bitmap.height}, left, top};
+    if (keepCoverage_ && isWhite(bitmap)) {
+        std::uint8_t* const corner = &coverage_[shelf.page][std::size_t{stamp.source.y} * kPageSide + stamp.source.x];
+        for (int y = 0; y < bitmap.height; ++y) {
+            std::ranges::transform(bitmap.row(y), bitmap.row(y) + bitmap.width, corner + std::ptrdiff_t{y} * kPageSide,
+                                   [](Color color) { return color.a; });
+        }
+        stamp.coverage = corner;
+    }
+    return stamp;
 }
 
 GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {
@@ -112,9 +129,11 @@ GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {
     int top = shelves_.empty() ? kPageSide : shelves_.back().top + shelves_.back().height;
     if (top + shelfHeight > kPageSide) {
         pages_.push_back(createTexture(renderer_, kPageSide, kPageSide));
+        // Left unfilled: only the patches are ever read, so the pages of memory between them are never touched.
+        if (keepCoverage_) coverage_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(kPagePixels));
         top = 0;
     }
-    return shelves_.emplace_back(Shelf{pages_.back().get(), top, shelfHeight, 0});
+    return shelves_.emplace_back(Shelf{pages_.size() - 1, top, shelfHeight, 0});
 }
 
 }  // namespace lair::render

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct Stamp {
     SDL_Rect source{};
     int left = 0;
     int top = 0;
+    /// When the atlas keeps it and the patch is white: the patch's alpha, its rows a page's side apart.
+    const std::uint8_t* coverage = nullptr;
 };
 
 /// A character ready to be stamped: its body, its outline and how far it moves the pen.
@@ -31,9 +34,12 @@ struct Glyph {
 /// renderer can draw its characters in one batch.
 class GlyphAtlas {
 public:
-    /// Reads from the store, when given, the glyphs of earlier runs, and keeps there those it draws anew.
-    GlyphAtlas(SDL_Renderer* renderer, Fonts& fonts, RasterStore* store = nullptr)
-        : renderer_(renderer), fonts_(fonts), store_(store) {}
+    static constexpr int kPageSide = 512;
+
+    /// Reads from the store, when given, the glyphs of earlier runs, and keeps there those it draws anew. With
+    /// `keepCoverage`, each page has a copy of its alpha in memory as well, for whoever blends characters themselves.
+    GlyphAtlas(SDL_Renderer* renderer, Fonts& fonts, RasterStore* store = nullptr, bool keepCoverage = false)
+        : renderer_(renderer), fonts_(fonts), store_(store), keepCoverage_(keepCoverage) {}
 
     /// `now` is the running time of the scene, in seconds.
     void beginFrame(double now) { now_ = now; }
@@ -47,7 +53,7 @@ public:
 private:
     /// A row of a page, filled from the left with patches of about one height.
     struct Shelf {
-        SDL_Texture* page;
+        std::size_t page;
         int top;
         int height;
         int used;
@@ -65,8 +71,10 @@ private:
     SDL_Renderer* renderer_;
     Fonts& fonts_;
     RasterStore* store_;
+    bool keepCoverage_;
     std::unordered_map<std::uint64_t, Entry> glyphs_;
     std::vector<Owned<SDL_Texture>> pages_;
+    std::vector<std::unique_ptr<std::uint8_t[]>> coverage_;  ///< Of each page, when kept.
     std::vector<Shelf> shelves_;
     double now_ = 0;
     double swept_ = 0;

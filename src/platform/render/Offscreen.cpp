@@ -18,7 +18,7 @@ struct Offscreen::State {
     State(Fonts& fonts, float scale)
         : surface(own(createSurface(scale), "a surface")),
           renderer(own(SDL_CreateSoftwareRenderer(surface.get()), "a renderer")),
-          canvas(renderer.get(), surface->format->format, fonts) {}
+          canvas(renderer.get(), fonts, nullptr, surface.get()) {}
 
     Owned<SDL_Surface> surface;
     Owned<SDL_Renderer> renderer;

@@ -38,6 +38,23 @@ void toTextureOrder(const Color* from, std::size_t count, Uint32* to) {
     if (at < count) to[at] = texturePixel(from[at]);
 }
 
+/// The three channels of a pixel of the opaque textures' format, blue lowest, each in 16 bits of its own, which hold
+/// the product of two channels.
+std::uint64_t spread(Uint32 pixel) {
+    return std::uint64_t{pixel & 0xff} | std::uint64_t{pixel & 0xff00} << 8 | std::uint64_t{pixel & 0xff0000} << 16;
+}
+
+Uint32 packed(std::uint64_t channels) {
+    return static_cast<Uint32>((channels & 0xff) | (channels >> 8 & 0xff00) | (channels >> 16 & 0xff0000));
+}
+
+/// Each product of two channels divided by 255, rounded down like the division itself, all three at once.
+std::uint64_t dividedBy255(std::uint64_t products) {
+    constexpr std::uint64_t kLow = 0x00ff'00ff'00ff;
+    constexpr std::uint64_t kOnes = 0x0001'0001'0001;
+    return (products + (products >> 8 & kLow) + kOnes) >> 8 & kLow;
+}
+
 }  // namespace
 
 Bitmap toBitmap(SDL_Surface* surface) {
@@ -90,6 +107,28 @@ void uploadFramed(const Bitmap& bitmap, SDL_Texture* texture, int left, int top,
                        [](Color color) { return color.a == 0 ? kClear : texturePixel(color); });
     }
     SDL_UpdateTexture(texture, &area, patch.data(), area.w * kPixelBytes);
+}
+
+void blendTinted(const std::uint8_t* coverage, int stride, SDL_Surface& surface, const SDL_Rect& area, Color ink) {
+    const Uint32 solid = Uint32{ink.r} << 16 | Uint32{ink.g} << 8 | ink.b;
+    const std::uint64_t tint = spread(solid);
+    const bool locked = SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) == 0;
+    for (int y = 0; y < area.h; ++y) {
+        const std::uint8_t* const from = coverage + std::ptrdiff_t{y} * stride;
+        auto* const to = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface.pixels) +
+                                                   std::ptrdiff_t{area.y + y} * surface.pitch) +
+                         area.x;
+        for (int x = 0; x < area.w; ++x) {
+            const Uint32 alpha = ink.a == 255 ? from[x] : from[x] * Uint32{ink.a} / 255;
+            if (alpha == 0) continue;
+            if (alpha == 255) {
+                to[x] = solid;
+                continue;
+            }
+            to[x] = packed(dividedBy255(tint * alpha) + dividedBy255(spread(to[x]) * (255 - alpha)));
+        }
+    }
+    if (locked) SDL_UnlockSurface(&surface);
 }
 
 }  // namespace lair::render

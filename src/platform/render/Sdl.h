@@ -44,4 +44,10 @@ void upload(const Bitmap& bitmap, SDL_Texture* texture, int left, int top);
 /// in clear too, so that a stretched patch fades into the frame the same way all round.
 void uploadFramed(const Bitmap& bitmap, SDL_Texture* texture, int left, int top, int gutter);
 
+/// Blends white of the given alpha, its rows `stride` apart, tinted by the ink onto an area of a surface of the opaque
+/// textures' format, to the bit as SDL's own blit of a tinted texture with alpha blending does. That blit works the
+/// whole sum out for every pixel; here clear pixels are skipped, solid ones just written and the channels of the rest
+/// worked on together.
+void blendTinted(const std::uint8_t* coverage, int stride, SDL_Surface& surface, const SDL_Rect& area, Color ink);
+
 }  // namespace lair::render

@@ -57,6 +57,13 @@ std::array<Vec2, 4> corners(const Transform& transform, Rect area) {
             transform.apply({area.right(), area.bottom()}), transform.apply({area.x, area.bottom()})};
 }
 
+/// The pixels that an upright area covers. The nudge keeps an edge that falls exactly between two pixels from going
+/// either way by rounding error.
+SDL_Rect uprightTarget(const Transform& transform, Rect area) {
+    constexpr Vec2 kNudge{0.013, 0.013};
+    return snapped(transform.apply({area.x, area.y}) + kNudge, transform.apply({area.right(), area.bottom()}) + kNudge);
+}
+
 SDL_Rect bounds(const Transform& transform, Rect area) {
     const auto points = corners(transform, area);
     Vec2 least = points[0], most = points[0];
@@ -99,11 +106,13 @@ struct SdlCanvas::Placement {
     bool oneToOne() const { return upright && scale == density; }
 };
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Uint32 targetFormat, Fonts& fonts, RasterStore* store)
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Fonts& fonts, RasterStore* store, SDL_Surface* surface)
     : renderer_(renderer),
+      surface_(surface),
       software_(isSoftware(renderer)),
-      pictures_(renderer, store, software_ && targetFormat == kOpaqueTextureFormat),
-      glyphs_(renderer, fonts, store) {
+      opaqueTarget_(software_ && target() && target()->format->format == kOpaqueTextureFormat),
+      pictures_(renderer, store, opaqueTarget_),
+      glyphs_(renderer, fonts, store, opaqueTarget_) {
     if (software_) keepLargeBlocksOutOfTheHeap();
     fitToSurface();
 }
@@ -281,7 +290,35 @@ void SdlCanvas::drawStamp(const Placement& placement, const Stamp& stamp, Vec2 p
     const float unit = 1 / placement.density.x;
     const Vec2 corner = pen + Vec2(stamp.left, stamp.top) * unit;
     const Vec2 size = Vec2(stamp.source.w, stamp.source.h) * unit;
-    copy(placement, stamp.texture, stamp.source, {corner.x, corner.y, size.x, size.y}, ink);
+    const Rect area{corner.x, corner.y, size.x, size.y};
+    if (!stamp.coverage || !blendHere(placement, stamp, area, ink))
+        copy(placement, stamp.texture, stamp.source, area, ink);
+}
+
+bool SdlCanvas::blendHere(const Placement& placement, const Stamp& stamp, Rect area, Ink ink) {
+    // Untinted characters have the renderer's own quick blit, whose rounding differs.
+    const Transform& transform = placement.transform;
+    if (!opaqueTarget_ || !placement.upright || transform.a <= 0 || transform.d <= 0 ||
+        ink.blend != SDL_BLENDMODE_BLEND || ink.tint == Color{255, 255, 255, 255}) {
+        return false;
+    }
+    const SDL_Rect target = uprightTarget(transform, area);
+    if (target.w != stamp.source.w || target.h != stamp.source.h) return false;
+    SDL_Surface* const surface = this->target();
+    if (!surface) return false;
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    SDL_Rect shown{};
+    if (!SDL_IntersectRect(&target, &clips_.back(), &shown) || !SDL_IntersectRect(&shown, &whole, &shown)) return true;
+    // What the renderer has yet to draw goes first.
+    SDL_RenderFlush(renderer_);
+    const std::uint8_t* const coverage =
+        stamp.coverage + std::ptrdiff_t{shown.y - target.y} * GlyphAtlas::kPageSide + (shown.x - target.x);
+    blendTinted(coverage, GlyphAtlas::kPageSide, *surface, shown, ink.tint);
+    return true;
+}
+
+SDL_Surface* SdlCanvas::target() const {
+    return surface_ ? surface_ : SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
 }
 
 void SdlCanvas::copy(const Placement& placement, SDL_Texture* texture, const SDL_Rect& source, Rect area, Ink ink) {
@@ -294,10 +331,7 @@ void SdlCanvas::copy(const Placement& placement, SDL_Texture* texture, const SDL
     const float pixels = placement.upright ? size.x * size.y : size.x * size.x + size.y * size.y;
     if (software_ && pixels > kMaxStretchedPixels) return;
     if (placement.upright) {
-        // The nudge keeps an edge that falls exactly between two pixels from going either way by rounding error.
-        constexpr Vec2 kNudge{0.013, 0.013};
-        const SDL_Rect target = snapped(transform.apply({area.x, area.y}) + kNudge,
-                                        transform.apply({area.right(), area.bottom()}) + kNudge);
+        const SDL_Rect target = uprightTarget(transform, area);
         if (!SDL_HasIntersection(&target, &clips_.back())) return;
         const int flip = (transform.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (transform.d < 0 ? SDL_FLIP_VERTICAL : 0);
         SDL_RenderCopyEx(renderer_, texture, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));

@@ -14,9 +14,9 @@ namespace lair::render {
 /// raster from a coarse ladder of sizes, so that a tween rasterises once or twice and not on every step.
 class SdlCanvas final : public Canvas {
 public:
-    /// The target's format is that of the pixels that the renderer draws on. The store, when given, keeps the rasters
-    /// of large pictures from one run to the next.
-    SdlCanvas(SDL_Renderer* renderer, Uint32 targetFormat, Fonts& fonts, RasterStore* store = nullptr);
+    /// The store, when given, keeps the rasters of large pictures from one run to the next. A software renderer draws
+    /// on the surface, when given, and otherwise on its window's.
+    SdlCanvas(SDL_Renderer* renderer, Fonts& fonts, RasterStore* store = nullptr, SDL_Surface* surface = nullptr);
 
     /// Draws the stage letterboxed on the whole surface and serves its captures.
     void drawFrame(scene::Stage& stage);
@@ -51,10 +51,19 @@ private:
     bool clippedAway(const Placement& placement, Rect area) const;
     void drawSliced(const Placement& placement, const Raster& raster, SDL_Point pixels, Rect area, Ink ink);
     void drawStamp(const Placement& placement, const Stamp& stamp, Vec2 pen, Ink ink);
+    /// Blends a tinted character into the target without the renderer, where that gives the renderer's very pixels.
+    /// False where it is left to the renderer.
+    bool blendHere(const Placement& placement, const Stamp& stamp, Rect area, Ink ink);
+    /// What a software renderer draws on.
+    SDL_Surface* target() const;
     void copy(const Placement& placement, SDL_Texture* texture, const SDL_Rect& source, Rect area, Ink ink);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* surface_;
     bool software_;
+    /// Draws on pixels of the opaque textures' format, which copies those quickest, and lets characters be blended
+    /// here instead of by the renderer.
+    bool opaqueTarget_;
     TextureCache pictures_;
     GlyphAtlas glyphs_;
     Letterbox letterbox_;

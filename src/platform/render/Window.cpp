@@ -90,7 +90,7 @@ struct Window::State {
         : store(rasterFolder ? std::make_unique<RasterStore>(*rasterFolder) : nullptr),
           window(openWindow(title)),
           renderer(own(createRenderer(window.get()), "a renderer")),
-          canvas(renderer.get(), SDL_GetWindowPixelFormat(window.get()), fonts, store.get()) {}
+          canvas(renderer.get(), fonts, store.get()) {}
 
     void handle(const SDL_Event& event, scene::Stage& stage) {
         switch (event.type) {
