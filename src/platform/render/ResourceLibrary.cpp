@@ -74,11 +74,11 @@ struct ResourceLibrary::State {
     // Read on first use, by when the search paths are set.
     std::optional<ArtTable> variants;
     std::optional<ArtTable> glyphs;
-    // Several pictures may share one drawing in their own colours.
-    std::map<storage::Path, std::unique_ptr<DrawingFile>> drawingFiles;
+    // Several pictures may share one drawing in their own colours. By the path's text, which is quicker to compare.
+    std::map<std::string, std::unique_ptr<DrawingFile>, std::less<>> drawingFiles;
 
     const DrawingFile& drawingFile(const storage::Path& file) {
-        std::unique_ptr<DrawingFile>& kept = drawingFiles[file];
+        std::unique_ptr<DrawingFile>& kept = drawingFiles[file.native()];
         if (!kept) kept = std::make_unique<DrawingFile>(file);
         return *kept;
     }
