@@ -111,7 +111,8 @@ Stamp GlyphAtlas::place(const Bitmap& bitmap, int left, int top) {
     uploadFramed(bitmap, page, x, shelf.top, kGutter);
     Stamp stamp{page, {x + kGutter, shelf.top + kGutter, bitmap.width, bitmap.height}, left, top};
     if (keepCoverage_ && isWhite(bitmap)) {
-        std::uint8_t* const corner = &coverage_[shelf.page][std::size_t{stamp.source.y} * kPageSide + stamp.source.x];
+        std::uint8_t* const corner = &coverage_[shelf.page][static_cast<std::size_t>(stamp.source.y) * kPageSide +
+                                                            static_cast<std::size_t>(stamp.source.x)];
         for (int y = 0; y < bitmap.height; ++y) {
             std::ranges::transform(bitmap.row(y), bitmap.row(y) + bitmap.width, corner + std::ptrdiff_t{y} * kPageSide,
                                    [](Color color) { return color.a; });
