@@ -23,6 +23,8 @@ std::optional<Sound> readWav(const std::filesystem::path& file, int rate) {
     if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, &spec, &bytes, &length)) return std::nullopt;
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(bytes, &SDL_FreeWAV);
     const Uint8 channels = std::min(spec.channels, kMostChannels);
+    // An empty sound is still a sound; it has no samples to copy, nor any address for them.
+    if (length == 0) return Sound{{}, channels};
     SDL_AudioCVT conversion{};
     const int needed =
         SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels, rate);

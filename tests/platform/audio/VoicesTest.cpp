@@ -55,6 +55,15 @@ TEST(Voices, AWavFileIsReadAsItIsOrConvertedOnceToSixteenBitsAtTheRate) {
     EXPECT_NEAR(coarse->samples.at(2 * middle), 16384, 200);
     EXPECT_NEAR(coarse->samples.at(2 * middle + 1), -16384, 200);
 
+    // An empty file is a sound of no length, whether or not it needs converting, and not a missing one.
+    for (const auto& [name, bits, rate] :
+         {std::tuple("empty.wav", 16, kRate), std::tuple("empty8.wav", 8, kRate / 2)}) {
+        ASSERT_TRUE(storage::writeFile(folder / name, wav(bits, 1, rate, {})));
+        const std::optional<Sound> empty = readWav(folder / name, kRate);
+        ASSERT_TRUE(empty) << name;
+        EXPECT_EQ(empty->frames(), 0U) << name;
+    }
+
     ASSERT_TRUE(storage::writeFile(folder / "text.wav", "RIFF, but no sound"));
     EXPECT_EQ(readWav(folder / "text.wav", kRate), std::nullopt);
     EXPECT_EQ(readWav(folder / "none.wav", kRate), std::nullopt);
