@@ -106,7 +106,7 @@ std::optional<Entry> openEntry(const fs::path& file, const std::array<std::uint6
 /// Marks the file as lately used, unless it already is: a start reads hundreds of them, and an hour is close enough
 /// to tell which go first.
 void markUsed(const Entry& entry) {
-    constexpr std::time_t kMarkLasts = 60 * 60;
+    constexpr std::time_t kMarkLasts = std::time_t{60} * 60;
     if (std::time(nullptr) - entry.used > kMarkLasts) futimens(fileno(entry.stream.get()), nullptr);
 }
 
