@@ -110,6 +110,13 @@ void markUsed(const Entry& entry) {
     if (std::time(nullptr) - entry.used > kMarkLasts) futimens(fileno(entry.stream.get()), nullptr);
 }
 
+/// A file that went meanwhile counts for nothing, and not as the largest size there is.
+std::uintmax_t bytesOf(const fs::directory_entry& entry) {
+    std::error_code error;
+    const std::uintmax_t bytes = entry.file_size(error);
+    return error ? 0 : bytes;
+}
+
 }  // namespace
 
 RasterStore::RasterStore(fs::path directory, std::uintmax_t budgetBytes, std::chrono::seconds unmeasuredFor)
@@ -161,16 +168,30 @@ void RasterStore::save(std::string_view identity, const Kept& kept) {
     // An empty bitmap has no pixels to copy from, not even an address.
     if (bytes > 0) std::memcpy(contents.data() + kHeaderBytes, bitmap.pixels.data(), bytes);
 
-    if (!bytes_ && std::chrono::steady_clock::now() >= measuredFrom_) {
-        bytes_ = 0;
-        std::error_code error;
-        for (const auto& entry : fs::directory_iterator(directory_, error)) {
-            if (entry.path().extension() == kExtension) *bytes_ += entry.file_size(error);
-        }
+    if (!bytes_ && std::chrono::steady_clock::now() >= measuredFrom_) measure();
+    if (!storage::writeFile(file, contents)) return;
+    if (!bytes_) {
+        savedUnmeasured_ = true;
+        return;
     }
-    if (!storage::writeFile(file, contents) || !bytes_) return;
     *bytes_ += contents.size();
     if (*bytes_ > budget_) trim();
+}
+
+RasterStore::~RasterStore() {
+    // A run too short to measure the folder still keeps it within its budget, or short runs of new builds would fill
+    // it with files that no later run reads.
+    if (!savedUnmeasured_) return;
+    measure();
+    if (*bytes_ > budget_) trim();
+}
+
+void RasterStore::measure() {
+    bytes_ = 0;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(directory_, error)) {
+        if (entry.path().extension() == kExtension) *bytes_ += bytesOf(entry);
+    }
 }
 
 bool RasterStore::load(std::string_view identity, int width, int height,
@@ -204,7 +225,7 @@ void RasterStore::trim() {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(directory_, error)) {
         if (entry.path().extension() != kExtension) continue;
-        kept.push_back({entry.last_write_time(error), entry.file_size(error), entry.path()});
+        kept.push_back({entry.last_write_time(error), bytesOf(entry), entry.path()});
     }
     std::ranges::sort(kept, {}, &Kept::used);
     std::uintmax_t total = 0;

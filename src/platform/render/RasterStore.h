@@ -28,6 +28,10 @@ public:
     /// hundreds of files; whatever it saved meanwhile is on disk by then and counts too.
     explicit RasterStore(std::filesystem::path directory, std::uintmax_t budgetBytes = kBudgetBytes,
                          std::chrono::seconds unmeasuredFor = kUnmeasuredStart);
+    /// Trims the folder now if the run saved something before it was measured.
+    ~RasterStore();
+    RasterStore(const RasterStore&) = delete;
+    RasterStore& operator=(const RasterStore&) = delete;
 
     /// Nothing when no whole raster was kept under that identity.
     std::optional<Kept> load(std::string_view identity);
@@ -53,6 +57,7 @@ private:
 
     std::optional<Digest> digest(std::string_view identity) const;
     std::filesystem::path fileFor(const Digest& digest, std::string_view extension) const;
+    void measure();
     void trim();
 
     std::filesystem::path directory_;
@@ -60,6 +65,7 @@ private:
     std::uintmax_t budget_;
     std::chrono::steady_clock::time_point measuredFrom_;
     std::optional<std::uintmax_t> bytes_;  ///< Once measured.
+    bool savedUnmeasured_ = false;
 };
 
 }  // namespace lair::render

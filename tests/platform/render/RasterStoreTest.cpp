@@ -121,5 +121,19 @@ TEST(RasterStore, DropsTheLeastLatelyUsedBeyondItsBudget) {
     EXPECT_EQ(keptFiles(folder.path()).size(), 2U) << "trimmed well below the budget";
 }
 
+TEST(RasterStore, ARunTooShortToMeasureTheFolderTrimsItAtItsEnd) {
+    const storage::TemporaryDirectory folder;
+    {
+        RasterStore store(folder.path(), 3 * (8 * 8 * 4 + 44) + 8, std::chrono::hours(1));
+        for (const char* identity : {"first", "second", "third", "fourth", "fifth"})
+            store.save(identity, striped(8, 8));
+        EXPECT_EQ(keptFiles(folder.path()).size(), 5U) << "not measured while the run is young";
+    }
+    const std::size_t kept = keptFiles(folder.path()).size();
+    EXPECT_LE(kept, 3U);
+    { const RasterStore onlyReading(folder.path(), 0, std::chrono::hours(1)); }
+    EXPECT_EQ(keptFiles(folder.path()).size(), kept) << "a run that saved nothing leaves the folder alone";
+}
+
 }  // namespace
 }  // namespace lair::render
