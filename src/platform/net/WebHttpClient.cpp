@@ -85,13 +85,41 @@ Int wholeNumber(const std::string& digits) {
     return value;
 }
 
+/// The path with its "." and ".." steps walked, as a browser does; a ".." never climbs above the root.
+std::string walked(std::string_view path) {
+    std::vector<std::string_view> steps;
+    std::size_t start = 1;
+    while (start <= path.size()) {
+        std::size_t end = start;
+        while (end < path.size() && path[end] != '/') ++end;
+        const std::string_view step = path.substr(start, end - start);
+        const bool last = end == path.size();
+        if (step == "..") {
+            if (!steps.empty()) steps.pop_back();
+            if (last) steps.emplace_back();
+        } else if (step == ".") {
+            if (last) steps.emplace_back();
+        } else {
+            steps.push_back(step);
+        }
+        start = end + 1;
+    }
+    std::string result;
+    for (const std::string_view step : steps) result.append("/").append(step);
+    return result.empty() ? "/" : result;
+}
+
 /// Where a redirect leads, which may be written relative to where it came from.
 std::string resolve(const Url& from, const std::string& location) {
     if (location.find("://") != std::string::npos) return location;
+    if (location.starts_with("//")) return from.scheme + ":" + location;
     const std::string origin = fmt::format("{}://{}:{}", from.scheme, from.host, from.port);
-    if (location.starts_with('/')) return origin + location;
     const std::string path = from.target.substr(0, from.target.find('?'));
-    return origin + path.substr(0, path.rfind('/') + 1) + location;
+    if (location.starts_with('?')) return origin + path + location;
+    const std::string joined = location.starts_with('/') ? location : path.substr(0, path.rfind('/') + 1) + location;
+    const std::size_t query = joined.find('?');
+    if (query == std::string::npos) return origin + walked(joined);
+    return origin + walked(joined.substr(0, query)) + joined.substr(query);
 }
 
 }  // namespace

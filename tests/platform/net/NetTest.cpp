@@ -218,11 +218,13 @@ TEST_F(Net, AnswersOfEveryShapeArriveWhole) {
         {"/to-the-end", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\nuntil the close"},
         {"/elsewhere", "HTTP/1.1 302 Found\r\nLocation: http://" + address + "/a\r\nContent-Length: 0\r\n\r\n"},
         {"/near/by", "HTTP/1.1 307 Moved\r\nLocation: chunked\r\nContent-Length: 3\r\n\r\nnot"},
+        {"/near/far/up", "HTTP/1.1 302 Found\r\nLocation: ../chunked\r\nContent-Length: 0\r\n\r\n"},
+        {"/netpath",
+         "HTTP/1.1 302 Found\r\nLocation: //" + rawAddress.substr(7) + "/chunked\r\nContent-Length: 0\r\n\r\n"},
     };
-    const std::vector<std::pair<std::string, std::string>> cases = {{"/chunked", "hello world"},
-                                                                    {"/to-the-end", "until the close"},
-                                                                    {"/elsewhere", "from the web server"},
-                                                                    {"/near/by", "hello world"}};
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"/chunked", "hello world"}, {"/to-the-end", "until the close"}, {"/elsewhere", "from the web server"},
+        {"/near/by", "hello world"}, {"/near/far/up", "hello world"},    {"/netpath", "hello world"}};
     for (const auto& [path, body] : cases) {
         const auto answer = fetch({.url = rawAddress + path, .post = true});
         EXPECT_EQ(answer.status, 200) << path;
