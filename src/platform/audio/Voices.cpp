@@ -17,17 +17,17 @@ constexpr Uint8 kMostChannels = 2;
 }  // namespace
 
 std::optional<Sound> readWav(const std::filesystem::path& file, int rate) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec layout{};
     Uint8* bytes = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, &spec, &bytes, &length)) return std::nullopt;
+    if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1, &layout, &bytes, &length)) return std::nullopt;
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(bytes, &SDL_FreeWAV);
-    const Uint8 channels = std::min(spec.channels, kMostChannels);
+    const Uint8 channels = std::min(layout.channels, kMostChannels);
     // An empty sound is still a sound; it has no samples to copy, nor any address for them.
     if (length == 0) return Sound{{}, channels};
     SDL_AudioCVT conversion{};
     const int needed =
-        SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels, rate);
+        SDL_BuildAudioCVT(&conversion, layout.format, layout.channels, layout.freq, AUDIO_S16SYS, channels, rate);
     if (needed < 0) return std::nullopt;
     std::vector<Uint8> converted;
     if (needed > 0) {
