@@ -154,13 +154,17 @@ TEST_F(DungeonJourney, ACoveredFieldEarnsWithoutDrawingAndCatchesUpAfterwards) {
 }
 
 TEST_F(DungeonJourney, AMinimisedWindowCoversTheFieldUntilItIsRestored) {
+    rig.stage().setMinimised(true);
     player.logIn(Account::Veteran);
+    EXPECT_FALSE(app().battleView->isOnTop()) << "made while minimised";
+    rig.stage().setMinimised(false);
     player.wait(5);
-    rig.stage().announce(scene::event::kMinimised);
+    EXPECT_TRUE(app().battleView->isOnTop());
+    rig.stage().setMinimised(true);
     player.wait(20);
     EXPECT_FALSE(app().battleView->isOnTop());
 
-    rig.stage().announce(scene::event::kRestored);
+    rig.stage().setMinimised(false);
     player.wait(0.1);
     EXPECT_TRUE(app().battleView->isOnTop());
     EXPECT_EQ(drawnRaiders(), livingRaiders());

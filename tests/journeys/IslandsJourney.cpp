@@ -194,10 +194,10 @@ TEST_F(IslandsJourney, AMinimisedWindowCoversTheDuelUntilItIsRestored) {
         view.createStausPiaozi(pet, "抵抗", {});
         return player.seesText("-4321") || player.seesText("抵抗");
     };
-    rig.stage().announce(scene::event::kMinimised);
+    rig.stage().setMinimised(true);
     EXPECT_FALSE(blows());
     player.wait(10);
-    rig.stage().announce(scene::event::kRestored);
+    rig.stage().setMinimised(false);
     const auto& window = *app().g_WndMgr->getWnd<B_FbBatPk>();
     for (const auto& [id, each] : app().g_batTbMsgPK->getBatRoleMsg()) {
         // A pet's bar shows from the first blow on it.

@@ -83,10 +83,10 @@ void ScriptedPlayer::openMenuPage(std::string_view group, std::string_view butto
 }
 
 void ScriptedPlayer::leaveFor(double seconds) {
-    rig_.stage().announce(scene::event::kMinimised);
+    rig_.stage().setMinimised(true);
     frame();
     rig_.clock().advance(seconds);
-    rig_.stage().announce(scene::event::kRestored);
+    rig_.stage().setMinimised(false);
     frame();
 }
 

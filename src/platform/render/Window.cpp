@@ -120,7 +120,7 @@ struct Window::State {
     void setMinimised(bool now, scene::Stage& stage) {
         if (std::exchange(minimised, now) == now) return;
         stage.invalidate();
-        stage.announce(now ? scene::event::kMinimised : scene::event::kRestored);
+        stage.setMinimised(now);
     }
 
     void draw(scene::Stage& stage) {

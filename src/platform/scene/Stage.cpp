@@ -49,6 +49,10 @@ void Stage::announce(const std::string& event) {
     }
 }
 
+void Stage::setMinimised(bool minimised) {
+    if (std::exchange(minimised_, minimised) != minimised) announce(minimised ? event::kMinimised : event::kRestored);
+}
+
 void Stage::capture(std::string path, const Lifetime& owner, std::function<void(bool)> done) {
     captures_.push_back({std::move(path), owner.guard(std::move(done))});
     invalidate();

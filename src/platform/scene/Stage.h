@@ -41,6 +41,10 @@ public:
     void listen(std::string event, const Lifetime& owner, Callback callback);
     void announce(const std::string& event);
 
+    /// Whether the game's window is minimised. A change is announced as `event::kMinimised` or `event::kRestored`.
+    bool minimised() const { return minimised_; }
+    void setMinimised(bool minimised);
+
     /// Saves the next picture drawn as a PNG file and reports whether that worked.
     void capture(std::string path, const Lifetime& owner, std::function<void(bool)> done);
     /// For whoever owns the surface to call after `render`, with its way of saving the picture to a path.
@@ -78,6 +82,7 @@ private:
     ErrorTrap& errors_;
     NodeRef scene_;
     Rect safeArea_{0, 0, kDesignSize.width, kDesignSize.height};
+    bool minimised_ = false;
     std::vector<std::shared_ptr<RunningAction>> actions_;
     std::deque<FrameCallback> everyFrame_;  ///< A deque, so that adding from a callback moves nothing.
     std::vector<Callback> nextFrame_;

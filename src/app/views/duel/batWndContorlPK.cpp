@@ -49,11 +49,7 @@ void play(const ui::Widget& item, std::string_view name) {
 
 }  // namespace
 
-batWndContorlPK::batWndContorlPK(const App& context) : app(context) {
-    // A minimised window shows nothing, so the duel is as good as covered until it comes back.
-    app.stage.listen(scene::event::kMinimised, lifetime_, [this] { minimised_ = true; });
-    app.stage.listen(scene::event::kRestored, lifetime_, [this] { minimised_ = false; });
-}
+batWndContorlPK::batWndContorlPK(const App& context) : app(context) {}
 
 B_FbBatPk& batWndContorlPK::window() const {
     return *app.g_WndMgr->getWnd<B_FbBatPk>();
@@ -64,7 +60,8 @@ ui::Widget& batWndContorlPK::getItem(Int unit) const {
 }
 
 bool batWndContorlPK::isOnTop() const {
-    return !minimised_ && app.g_WndMgr->getTopWndID() == B_FbBatPk::kId;
+    // A minimised window shows nothing, so it is as good as covered until it comes back.
+    return !app.stage.minimised() && app.g_WndMgr->getTopWndID() == B_FbBatPk::kId;
 }
 
 void batWndContorlPK::initItemPool() const {

@@ -50,8 +50,6 @@ private:
 
     const App& app;
     FloatingTexts texts_{app, FloatingTexts::Battle::duel};
-    bool minimised_ = false;
-    Lifetime lifetime_;
 };
 
 }  // namespace lair

@@ -24,9 +24,6 @@ void batWndContorl::drawOn(B_FbBat& field) {
     initItemPool();
     app.battleView = this;
     app.stage.everyFrame(field.rootLayout().lifetime(), field.lifetime().guard([this](double) { followTopWindow(); }));
-    // A minimised window shows nothing, so the field is as good as covered until it comes back.
-    app.stage.listen(scene::event::kMinimised, field.lifetime(), [this] { minimised_ = true; });
-    app.stage.listen(scene::event::kRestored, field.lifetime(), [this] { minimised_ = false; });
 }
 
 void batWndContorl::gotoFuben(Int dungeon) {
@@ -40,7 +37,8 @@ void batWndContorl::gotoFuben(Int dungeon) {
 // Being covered.
 
 bool batWndContorl::isOnTop() const {
-    return !minimised_ && app.g_WndMgr->getTopWndID() == B_FbBat::kId;
+    // A minimised window shows nothing, so it is as good as covered until it comes back.
+    return !app.stage.minimised() && app.g_WndMgr->getTopWndID() == B_FbBat::kId;
 }
 
 void batWndContorl::followTopWindow() {

@@ -74,7 +74,6 @@ private:
     RaiderWidgets raiders_{app};
     FloatingTexts texts_{app, FloatingTexts::Battle::dungeon};
     bool watched_ = false;
-    bool minimised_ = false;
     /// The one figure that no record keeps for a redraw.
     Int raidNumber_ = 0;
 };
