@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/storage/Files.h"
 
@@ -54,6 +57,30 @@ std::uint64_t dividedBy255(std::uint64_t products) {
     constexpr std::uint64_t kOnes = 0x0001'0001'0001;
     return (products + (products >> 8 & kLow) + kOnes) >> 8 & kLow;
 }
+
+#ifdef __SSE2__
+/// The blend below for four neighbouring pixels at once, to the bit: their channels in 16 bits each, which hold the
+/// product of two, eight channels side by side. The four coverages are the bytes of one word, the first lowest;
+/// `inkAlpha` and `tint` are in the same lanes as the channels.
+void blendFour(std::uint32_t coverage, __m128i inkAlpha, __m128i tint, Uint32* pixels) {
+    const __m128i none = _mm_setzero_si128();
+    const auto dividedBy255 = [](__m128i products) {
+        const __m128i sum = _mm_add_epi16(_mm_add_epi16(products, _mm_srli_epi16(products, 8)), _mm_set1_epi16(1));
+        return _mm_srli_epi16(sum, 8);
+    };
+    const auto blended = [&](__m128i below, __m128i alpha) {
+        const __m128i over = dividedBy255(_mm_mullo_epi16(tint, alpha));
+        return _mm_add_epi16(over, dividedBy255(_mm_mullo_epi16(below, _mm_sub_epi16(_mm_set1_epi16(255), alpha))));
+    };
+    const __m128i covered = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(coverage)), none);
+    const __m128i alphas = dividedBy255(_mm_mullo_epi16(covered, inkAlpha));
+    const __m128i paired = _mm_unpacklo_epi16(alphas, alphas);
+    const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+    const __m128i low = blended(_mm_unpacklo_epi8(below, none), _mm_unpacklo_epi32(paired, paired));
+    const __m128i high = blended(_mm_unpackhi_epi8(below, none), _mm_unpackhi_epi32(paired, paired));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(low, high));
+}
+#endif
 
 }  // namespace
 
@@ -112,13 +139,25 @@ void uploadFramed(const Bitmap& bitmap, SDL_Texture* texture, int left, int top,
 void blendTinted(const std::uint8_t* coverage, int stride, SDL_Surface& surface, const SDL_Rect& area, Color ink) {
     const Uint32 solid = Uint32{ink.r} << 16 | Uint32{ink.g} << 8 | ink.b;
     const std::uint64_t tint = spread(solid);
+#ifdef __SSE2__
+    const __m128i inkAlpha = _mm_set1_epi16(ink.a);
+    const __m128i tintLanes = _mm_setr_epi16(ink.b, ink.g, ink.r, 0, ink.b, ink.g, ink.r, 0);
+#endif
     const bool locked = SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) == 0;
     for (int y = 0; y < area.h; ++y) {
         const std::uint8_t* const from = coverage + std::ptrdiff_t{y} * stride;
         auto* const to = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface.pixels) +
                                                    std::ptrdiff_t{area.y + y} * surface.pitch) +
                          area.x;
-        for (int x = 0; x < area.w; ++x) {
+        int x = 0;
+#ifdef __SSE2__
+        for (; x + 4 <= area.w; x += 4) {
+            std::uint32_t four = 0;
+            std::memcpy(&four, from + x, sizeof four);
+            if (four != 0) blendFour(four, inkAlpha, tintLanes, to + x);
+        }
+#endif
+        for (; x < area.w; ++x) {
             const Uint32 alpha = ink.a == 255 ? from[x] : from[x] * Uint32{ink.a} / 255;
             if (alpha == 0) continue;
             if (alpha == 255) {

@@ -40,7 +40,10 @@ TEST(SoftwareBlending, ATintedCharacterBlendsToTheBitAsTheRenderersOwnBlit) {
                             Color{255, 255, 255, 77}, Color{13, 140, 251, 1}}) {
         SCOPED_TRACE(testing::Message() << +ink.r << ' ' << +ink.g << ' ' << +ink.b << ' ' << +ink.a);
         const auto ours = shades();
-        blendTinted(coverage.data(), kSide, *ours, {0, 0, kSide, kSide}, ink);
+        // In two parts whose widths are no multiple of the pixels that are blended at once.
+        constexpr int kSplit = 129;
+        blendTinted(coverage.data(), kSide, *ours, {0, 0, kSplit, kSide}, ink);
+        blendTinted(coverage.data() + kSplit, kSide, *ours, {kSplit, 0, kSide - kSplit, kSide}, ink);
         const auto theirs = shades();
         SDL_SetSurfaceColorMod(glyph.get(), ink.r, ink.g, ink.b);
         SDL_SetSurfaceAlphaMod(glyph.get(), ink.a);
