@@ -319,6 +319,8 @@ Setter compile(std::string_view name, const Value& value) {
     return compiler->second(value);
 }
 
+constexpr int kLastRank = 2;
+
 /// Those that say where the others go come first, and those that follow a controller last.
 int rank(const Attribute& attribute) {
     const std::string& name = attribute.name;
@@ -339,15 +341,22 @@ auto blaming(const std::string& attribute, Function function) {
 
 std::vector<Setter> compileAttributes(std::vector<Attribute> attributes, const Theme& theme, const Services& services) {
     attributes = theme.expand(std::move(attributes));
-    std::ranges::stable_sort(attributes, {}, rank);
+    // Each rank in turn, keeping the written order within it: the ranks are few and the attributes too.
+    std::vector<int> ranks;
+    ranks.reserve(attributes.size());
+    for (const Attribute& attribute : attributes) ranks.push_back(rank(attribute));
     std::vector<Setter> setters;
-    for (const Attribute& attribute : attributes) {
-        Setter set = blaming(attribute.name, [&] {
-            return compile(attribute.name, {attribute.value, theme, services});
-        });
-        setters.emplace_back([name = attribute.name, set = std::move(set)](Widget& target, Widget& scope) {
-            blaming(name, [&] { set(target, scope); });
-        });
+    setters.reserve(attributes.size());
+    for (int pass = 0; pass <= kLastRank; ++pass) {
+        for (std::size_t i = 0; i < attributes.size(); ++i) {
+            if (ranks[i] != pass) continue;
+            Attribute& attribute = attributes[i];
+            Setter set = blaming(attribute.name, [&] {
+                return compile(attribute.name, {attribute.value, theme, services});
+            });
+            setters.emplace_back([name = std::move(attribute.name), set = std::move(set)](
+                                     Widget& target, Widget& scope) { blaming(name, [&] { set(target, scope); }); });
+        }
     }
     return setters;
 }

@@ -58,11 +58,14 @@ constexpr BuiltIn kBuiltIns[]{
 
 std::vector<Attribute> attributesOf(pugi::xml_node element, Turn turn = {}) {
     std::vector<Attribute> attributes;
+    // And room for the layout that a row, a column or a grid adds.
+    attributes.reserve(std::ranges::distance(element.attributes()) + 1);
     for (const pugi::xml_attribute given : element.attributes()) {
-        if (std::ranges::count(attributes, given.name(), &Attribute::name) > 0) {
-            throw Slip(fmt::format("attribute \"{}\" is given twice", given.name()));
+        const std::string_view name = given.name();
+        if (std::ranges::find(attributes, name, &Attribute::name) != attributes.end()) {
+            throw Slip(fmt::format("attribute \"{}\" is given twice", name));
         }
-        attributes.push_back({given.name(), turn ? values::substitute(given.value(), *turn) : given.value()});
+        attributes.push_back({std::string(name), turn ? values::substitute(given.value(), *turn) : given.value()});
     }
     return attributes;
 }

@@ -17,6 +17,7 @@ Color Theme::color(std::string_view text) const {
 std::vector<Attribute> Theme::expand(std::vector<Attribute> attributes) const {
     constexpr std::string_view kStyle = "style";
     const auto isStyle = [&](const Attribute& given) { return given.name == kStyle || given.name.ends_with(".style"); };
+    if (std::ranges::none_of(attributes, isStyle)) return attributes;
 
     std::vector<Attribute> expanded;
     for (const Attribute& given : attributes) {
