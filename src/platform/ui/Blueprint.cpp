@@ -37,7 +37,7 @@ WidgetRef Assembler::assemble(const Blueprint& blueprint, Widget* scope) {
     } catch (const Slip& slip) {
         throw Slip(fmt::format("{}: {}", blueprint.origin, slip.what()));
     }
-    if (auto* bar = dynamic_cast<ProgressBar*>(widget.get())) bar->showValue();
+    if (blueprint.isBar) static_cast<ProgressBar&>(*widget).showValue();
     return widget;
 }
 

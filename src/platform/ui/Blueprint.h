@@ -27,6 +27,8 @@ struct Blueprint {
     /// The root of a file or the row of a list, which the elements inside it take as their scope.
     bool isComponent = false;
     bool isList = false;
+    /// Made as a `ProgressBar` (or a `Slider`), itself or through the component that it uses.
+    bool isBar = false;
 
     std::vector<ControllerSpec> controllers;
     std::vector<Blueprint> children;

@@ -184,9 +184,11 @@ private:
         const BuiltIn* builtIn = std::ranges::find(kBuiltIns, tag, &BuiltIn::tag);
         if (builtIn == std::end(kBuiltIns)) {
             blueprint.used = componentFor(tag);
+            blueprint.isBar = blueprint.used->isBar;
         } else {
             blueprint.make = [builtIn, services = reader_.services_] { return builtIn->make(services); };
             blueprint.isList = tag == "list";
+            blueprint.isBar = tag == "bar" || tag == "slider";
             attributes = theme_.expand(std::move(attributes));
             if (!builtIn->layout.empty())
                 attributes.insert(attributes.begin(), {"layout", std::string(builtIn->layout)});
@@ -235,8 +237,10 @@ private:
 };
 
 bool PackageReader::has(std::string_view package, std::string_view component) const {
-    const auto loaded = packages_.find(package);
-    if (loaded != packages_.end() && loaded->second.blueprints.contains(component)) return true;
+    if (const auto loaded = packages_.find(package); loaded != packages_.end()) {
+        const auto& blueprints = loaded->second.blueprints;
+        if (const auto known = blueprints.find(component); known != blueprints.end()) return known->second != nullptr;
+    }
     return component != kStyles && files_.exists(fileOf(package, component));
 }
 
@@ -251,7 +255,11 @@ std::shared_ptr<const Blueprint> PackageReader::blueprintIfAny(std::string_view 
 
     const std::string name = fileOf(package, component);
     auto text = files_.read(name);
-    if (!text) return nullptr;
+    if (!text) {
+        // Kept too: a tag that names a kit component is first looked for in the package of every file that uses it.
+        blueprints.emplace(std::string(component), nullptr);
+        return nullptr;
+    }
     const File file(name, std::move(*text));
     if (!reading_.insert(name).second) throw Slip(fmt::format("{} contains itself", name));
     const std::shared_ptr<void> doneReading(nullptr, [&](void*) { reading_.erase(name); });

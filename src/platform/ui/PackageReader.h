@@ -32,6 +32,7 @@ private:
 
     struct Package {
         Theme theme;
+        /// Null for a component that the package does not have.
         std::map<std::string, std::shared_ptr<const Blueprint>, std::less<>> blueprints;
     };
 

@@ -67,6 +67,16 @@ TEST_F(PackagesTest, LookupsSeeTheirOwnFileButNotInsideUsedComponents) {
     EXPECT_THROW(view.child("line", 3), Slip);
 }
 
+TEST_F(PackagesTest, APackageOwnComponentWinsOverTheKitOnceItExists) {
+    show("<component><Badge/></component>");
+    EXPECT_FALSE(packages.has("test", "Badge"));
+    EXPECT_TRUE(packages.has("kit", "Badge"));
+
+    define("Badge", "<text name='own'/>");
+    EXPECT_TRUE(packages.has("test", "Badge"));
+    EXPECT_NE(show("<component><Badge/></component>").find("own"), nullptr);
+}
+
 TEST_F(PackagesTest, PlacesChildren) {
     const std::pair<std::string, Rect> cases[]{
         {"<box name='it'/>", {10, 10, 400, 200}},
