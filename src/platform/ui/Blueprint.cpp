@@ -19,6 +19,10 @@ constexpr int kFirstTransitionTag = -100;
 
 }  // namespace
 
+std::string Blueprint::origin() const {
+    return fmt::format("{}:{}", file ? *file : "", line);
+}
+
 WidgetRef Assembler::assemble(const Blueprint& blueprint, Widget* scope) {
     const WidgetRef widget = blueprint.used ? assemble(*blueprint.used) : blueprint.make();
     widget->assembling_ = true;
@@ -35,7 +39,7 @@ WidgetRef Assembler::assemble(const Blueprint& blueprint, Widget* scope) {
         for (const Setter& set : blueprint.setters) set(*widget, *scope);
         addTransitions(blueprint, *widget);
     } catch (const Slip& slip) {
-        throw Slip(fmt::format("{}: {}", blueprint.origin, slip.what()));
+        throw Slip(fmt::format("{}: {}", blueprint.origin(), slip.what()));
     }
     if (blueprint.isBar) static_cast<ProgressBar&>(*widget).showValue();
     return widget;
@@ -44,24 +48,20 @@ WidgetRef Assembler::assemble(const Blueprint& blueprint, Widget* scope) {
 void Assembler::addControllers(const Blueprint& blueprint, Widget& widget) {
     for (const auto& [name, pageCount] : blueprint.controllers) {
         if (widget.findController(name)) {
-            throw Slip(fmt::format("{}: there already is a controller \"{}\"", blueprint.origin, name));
+            throw Slip(fmt::format("{}: there already is a controller \"{}\"", blueprint.origin(), name));
         }
         widget.wiring().controllers.push_back(std::make_unique<Controller>(name, pageCount));
     }
 }
 
 void Assembler::addTransitions(const Blueprint& blueprint, Widget& widget) {
+    if (blueprint.transitions.empty()) return;
+    widget.wiring().transitions.reserve(widget.wiring().transitions.size() + blueprint.transitions.size());
     for (const auto& timeline : blueprint.transitions) {
         if (widget.findTransition(timeline->name)) {
             throw Slip(fmt::format("there already is a transition \"{}\"", timeline->name));
         }
-        // Each target is looked for once: most transitions move one or two parts in several steps.
-        std::vector<std::string_view> found;
-        for (const Tween& tween : timeline->tweens) {
-            if (tween.target.empty() || std::ranges::find(found, tween.target) != found.end()) continue;
-            widget.child(tween.target);
-            found.push_back(tween.target);
-        }
+        for (const std::string& target : timeline->targets) widget.child(target);
         auto& transitions = widget.wiring().transitions;
         const int tag = kFirstTransitionTag - static_cast<int>(transitions.size());
         transitions.push_back(std::make_unique<Transition>(widget, timeline, tag));

@@ -20,7 +20,9 @@ struct Blueprint {
         int pageCount;
     };
 
-    std::string origin;  ///< File and line.
+    /// The file, shared by all its elements, and the line: put together only for a message.
+    std::shared_ptr<const std::string> file;
+    int line = 0;
     /// An element either is one of the built-in kinds or uses a component.
     std::function<WidgetRef()> make;
     std::shared_ptr<const Blueprint> used;
@@ -34,6 +36,9 @@ struct Blueprint {
     std::vector<Blueprint> children;
     std::vector<Setter> setters;
     std::vector<std::shared_ptr<const Timeline>> transitions;
+
+    /// File and line.
+    std::string origin() const;
 };
 
 /// Makes widgets from blueprints.

@@ -107,7 +107,8 @@ std::vector<Blueprint::ControllerSpec> controllersOf(std::string_view declaratio
 /// A parsed XML file that can say where each of its elements stands.
 class PackageReader::File {
 public:
-    File(std::string name, std::string text) : name_(std::move(name)), text_(std::move(text)) {
+    File(std::string name, std::string text)
+        : name_(std::make_shared<const std::string>(std::move(name))), text_(std::move(text)) {
         for (std::size_t end = text_.find('\n'); end != text_.npos; end = text_.find('\n', end + 1)) {
             lineEnds_.push_back(static_cast<std::ptrdiff_t>(end));
         }
@@ -116,6 +117,8 @@ public:
     }
 
     pugi::xml_node root() const { return document_.document_element(); }
+    const std::shared_ptr<const std::string>& name() const { return name_; }
+    int line(pugi::xml_node element) const { return lineAt(element.offset_debug()); }
     std::string origin(pugi::xml_node element) const { return originAt(element.offset_debug()); }
 
     /// Runs the function, and puts the element's place before the message of any slip in it.
@@ -131,11 +134,12 @@ public:
 
 private:
     /// Every element asks for its line, so the line ends are found once rather than counted from the top each time.
-    std::string originAt(std::ptrdiff_t offset) const {
-        return fmt::format("{}:{}", name_, 1 + (std::ranges::lower_bound(lineEnds_, offset) - lineEnds_.begin()));
+    int lineAt(std::ptrdiff_t offset) const {
+        return 1 + static_cast<int>(std::ranges::lower_bound(lineEnds_, offset) - lineEnds_.begin());
     }
+    std::string originAt(std::ptrdiff_t offset) const { return fmt::format("{}:{}", *name_, lineAt(offset)); }
 
-    std::string name_;
+    std::shared_ptr<const std::string> name_;
     std::string text_;
     std::vector<std::ptrdiff_t> lineEnds_;
     pugi::xml_document document_;
@@ -172,7 +176,7 @@ private:
     }
 
     Blueprint readTag(pugi::xml_node element, bool isComponent, Turn turn) const {
-        Blueprint blueprint{.origin = file_.origin(element), .isComponent = isComponent};
+        Blueprint blueprint{.file = file_.name(), .line = file_.line(element), .isComponent = isComponent};
         std::vector<Attribute> attributes = attributesOf(element, turn);
         if (!isComponent) take(attributes, "repeat");
         if (const auto declaration = take(attributes, "controllers")) {

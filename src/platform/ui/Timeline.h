@@ -28,6 +28,8 @@ struct Tween {
 struct Timeline {
     std::string name;
     std::vector<Tween> tweens;  ///< In the order in which they start.
+    /// The children that the tweens move, each once: most transitions move one or two in several steps.
+    std::vector<std::string> targets;
     double seconds = 0;
     std::optional<int> runs = 1;  ///< Absent for ever.
     bool playsAtOnce = false;

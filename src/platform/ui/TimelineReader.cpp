@@ -90,6 +90,11 @@ void TimelineReader::addTween(const std::vector<Attribute>& attributes) {
 
 Timeline TimelineReader::finish() {
     std::ranges::stable_sort(timeline_.tweens, {}, &Tween::start);
+    for (const Tween& tween : timeline_.tweens) {
+        if (!tween.target.empty() && std::ranges::count(timeline_.targets, tween.target) == 0) {
+            timeline_.targets.push_back(tween.target);
+        }
+    }
     return std::move(timeline_);
 }
 

@@ -6,6 +6,7 @@
 namespace lair::ui {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using PackagesTest = InterfaceTest;
@@ -151,6 +152,14 @@ TEST_F(PackagesTest, TransitionsEndOnceAndNeverDrift) {
     EXPECT_EQ(ends, 1);
     EXPECT_NEAR(view.child("dot").position().y, 100, 0.01);
     EXPECT_FALSE(view.transition("t0").playing());
+
+    EXPECT_THAT(
+        [&] {
+            show(R"(<component><box name="dot"/><transition name="t1">
+        <tween target="dot" time="0.1" opacity="0"/><tween target="ghost" time="0.1" opacity="1"/>
+        </transition></component>)");
+        },
+        testing::ThrowsMessage<Slip>(AllOf(HasSubstr("ui/test/View.xml:1"), HasSubstr("no child \"ghost\""))));
 }
 
 TEST_F(PackagesTest, TemplatesAndBars) {
