@@ -12,6 +12,12 @@ const char* bytesOf(std::string_view text) {
     return text.empty() ? "" : text.data();
 }
 
+/// SQLite otherwise counts every allocation it makes under a lock that the whole process shares, and nothing here
+/// asks for the count. It must be told before its first connection.
+void stopCountingMemory() {
+    [[maybe_unused]] static const int once = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+}
+
 }  // namespace
 
 bool DatabaseError::isDamage() const {
@@ -95,6 +101,7 @@ void Database::Close::operator()(sqlite3* connection) const {
 }
 
 Database::Database(const std::filesystem::path& file, Mode mode) {
+    stopCountingMemory();
     const int access = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* connection = nullptr;
     const int code = sqlite3_open_v2(file.c_str(), &connection, access | SQLITE_OPEN_NOMUTEX, nullptr);
