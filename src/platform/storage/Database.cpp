@@ -72,8 +72,13 @@ std::string Statement::columnName(int column) const {
     return sqlite3_column_name(statement_.get(), column);
 }
 
-Statement::Type Statement::type(int column) const {
-    switch (sqlite3_column_type(statement_.get(), column)) {
+Statement::Cell Statement::cell(int column) const {
+    // Every connection is opened without a lock of its own, so SQLite lets its cells be read as they stand.
+    return Cell(sqlite3_column_value(statement_.get(), column));
+}
+
+Statement::Type Statement::Cell::type() const {
+    switch (sqlite3_value_type(value_)) {
         case SQLITE_INTEGER: return Type::Integer;
         case SQLITE_FLOAT: return Type::Real;
         case SQLITE_TEXT: return Type::Text;
@@ -82,18 +87,18 @@ Statement::Type Statement::type(int column) const {
     }
 }
 
-Int Statement::integer(int column) const {
-    return sqlite3_column_int64(statement_.get(), column);
+Int Statement::Cell::integer() const {
+    return sqlite3_value_int64(value_);
 }
 
-double Statement::real(int column) const {
-    return sqlite3_column_double(statement_.get(), column);
+double Statement::Cell::real() const {
+    return sqlite3_value_double(value_);
 }
 
-std::string Statement::text(int column) const {
-    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_.get(), column));
+std::string Statement::Cell::text() const {
+    const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value_));
     if (!bytes) return {};
-    return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_.get(), column))};
+    return {bytes, static_cast<std::size_t>(sqlite3_value_bytes(value_))};
 }
 
 void Database::Close::operator()(sqlite3* connection) const {

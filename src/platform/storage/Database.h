@@ -11,6 +11,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace lair::storage {
 
@@ -57,14 +58,31 @@ public:
     /// Moves to the next row and tells whether there is one.
     bool step();
 
+    /// One cell of the row that the statement stands on, good until the statement moves on. Reading a cell through
+    /// it finds the column once, where each of the statement's own readers finds it again.
+    class Cell {
+    public:
+        Type type() const;
+        Int integer() const;
+        double real() const;
+        /// The bytes of a text or a blob; empty for null.
+        std::string text() const;
+
+    private:
+        friend class Statement;
+        explicit Cell(sqlite3_value* value) : value_(value) {}
+
+        sqlite3_value* value_;
+    };
+
     /// Columns count from 0.
     int columnCount() const;
     std::string columnName(int column) const;
-    Type type(int column) const;
-    Int integer(int column) const;
-    double real(int column) const;
-    /// The bytes of a text or a blob; empty for null.
-    std::string text(int column) const;
+    Cell cell(int column) const;
+    Type type(int column) const { return cell(column).type(); }
+    Int integer(int column) const { return cell(column).integer(); }
+    double real(int column) const { return cell(column).real(); }
+    std::string text(int column) const { return cell(column).text(); }
 
 private:
     friend class Database;

@@ -3,27 +3,34 @@
 #include "platform/storage/Database.h"
 
 namespace lair::cfg {
+namespace {
+
+/// The cell at a place, unless the column is missing or the cell NULL.
+std::optional<storage::Statement::Cell> cellAt(const storage::Statement& statement, int place) {
+    if (place == Cells::kMissing) return std::nullopt;
+    const storage::Statement::Cell cell = statement.cell(place);
+    if (cell.type() == storage::Statement::Type::Null) return std::nullopt;
+    return cell;
+}
+
+}  // namespace
 
 bool Cells::nextIsNull() const {
-    const int place = places_[next_];
-    return place == kMissing || statement_.type(place) == storage::Statement::Type::Null;
+    return !cellAt(statement_, places_[next_]);
 }
 
 Cells& Cells::operator>>(Int& member) {
-    if (!nextIsNull()) member = statement_.integer(places_[next_]);
-    ++next_;
+    if (const auto cell = cellAt(statement_, places_[next_++])) member = cell->integer();
     return *this;
 }
 
 Cells& Cells::operator>>(double& member) {
-    if (!nextIsNull()) member = statement_.real(places_[next_]);
-    ++next_;
+    if (const auto cell = cellAt(statement_, places_[next_++])) member = cell->real();
     return *this;
 }
 
 Cells& Cells::operator>>(std::string& member) {
-    if (!nextIsNull()) member = statement_.text(places_[next_]);
-    ++next_;
+    if (const auto cell = cellAt(statement_, places_[next_++])) member = cell->text();
     return *this;
 }
 

@@ -26,12 +26,15 @@ std::vector<int> placesOf(std::span<const std::string_view> columns, const State
 }
 
 /// Only a whole number can be looked up: a fraction would otherwise stand in for the row of the number below it.
-bool holdsKey(const Statement& statement, int place) {
-    if (place == Cells::kMissing) return false;
-    const Statement::Type type = statement.type(place);
-    if (type != Statement::Type::Real) return type == Statement::Type::Integer;
-    const double key = statement.real(place);
-    return key == std::trunc(key) && std::abs(key) < 0x1p63;
+std::optional<Int> keyAt(const Statement& statement, int place) {
+    if (place == Cells::kMissing) return std::nullopt;
+    const Statement::Cell cell = statement.cell(place);
+    const Statement::Type type = cell.type();
+    if (type == Statement::Type::Integer) return cell.integer();
+    if (type != Statement::Type::Real) return std::nullopt;
+    const double key = cell.real();
+    if (key == std::trunc(key) && std::abs(key) < 0x1p63) return cell.integer();
+    return std::nullopt;
 }
 
 }  // namespace
@@ -70,10 +73,12 @@ Tables::Table Tables::readTable(const storage::Database& database, const Declara
     Statement rows = database.query(fmt::format("select * from \"{}\"", declaration.name));
     const std::vector<int> places = placesOf(declaration.columns, rows);
     const auto keyOfRow = [&]() -> std::optional<Key> {
-        if (!holdsKey(rows, places[0])) return std::nullopt;
-        if (!declaration.isTwoLevel) return Key{rows.integer(places[0]), 0};
-        if (!holdsKey(rows, places[1])) return std::nullopt;
-        return Key{rows.integer(places[0]), rows.integer(places[1])};
+        const std::optional<Int> first = keyAt(rows, places[0]);
+        if (!first) return std::nullopt;
+        if (!declaration.isTwoLevel) return Key{*first, 0};
+        const std::optional<Int> second = keyAt(rows, places[1]);
+        if (!second) return std::nullopt;
+        return Key{*first, *second};
     };
 
     // Room is made first: a large table that grew row by row would take fresh memory, page by page, at every step.
