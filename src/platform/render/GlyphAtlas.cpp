@@ -1,6 +1,9 @@
 #include "platform/render/GlyphAtlas.h"
 
 #include <fmt/format.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/render/Fonts.h"
 
@@ -13,6 +16,8 @@ constexpr std::size_t kMaxPages = 16;
 constexpr int kShelfStep = 4;
 /// A clear pixel around each patch keeps its neighbours from bleeding in when it is stretched.
 constexpr int kGutter = 1;
+/// How many alphas of an outline are worked on at once.
+constexpr int kBlock = 16;
 /// Characters unseen for this long are mostly the names and texts of windows that the player has left.
 constexpr double kForgottenSeconds = 5 * 60;
 /// How often to look for those.
@@ -22,30 +27,53 @@ float outlineRadius(float pixelSize) {
     return std::clamp(pixelSize / 15, 0.9F, 6.0F);
 }
 
+/// Raises each alpha of a row to that of the ink, scaled by the reach out of 256, where the ink's is greater. The
+/// count is a whole number of blocks.
+void reachOut(const std::uint8_t* ink, std::uint8_t* row, int count, int reach) {
+#ifdef __SSE2__
+    const __m128i none = _mm_setzero_si128();
+    const __m128i scale = _mm_set1_epi16(static_cast<short>(reach));
+    for (int x = 0; x < count; x += kBlock) {
+        const __m128i from = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ink + x));
+        const __m128i low = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(from, none), scale), 8);
+        const __m128i high = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(from, none), scale), 8);
+        auto* const to = reinterpret_cast<__m128i*>(row + x);
+        _mm_storeu_si128(to, _mm_max_epu8(_mm_loadu_si128(to), _mm_packus_epi16(low, high)));
+    }
+#else
+    for (int x = 0; x < count; ++x) row[x] = std::max(row[x], static_cast<std::uint8_t>(ink[x] * reach / 256));
+#endif
+}
+
 /// The glyph's shape grown by the radius, in white, with `margin` more pixels on each side.
 Bitmap grown(const Bitmap& glyph, float radius, int margin) {
-    Bitmap result(glyph.width + 2 * margin, glyph.height + 2 * margin);
-    std::ranges::fill(result.pixels, Color{255, 255, 255, 0});
+    // Worked out on planes of alpha whose rows are padded with clear pixels to whole blocks: clear ink raises nothing.
+    const int inkWidth = (glyph.width + kBlock - 1) / kBlock * kBlock;
+    const int planeWidth = inkWidth + 2 * margin;
+    std::vector<std::uint8_t> ink(static_cast<std::size_t>(inkWidth) * glyph.height);
+    for (int y = 0; y < glyph.height; ++y) {
+        std::ranges::transform(glyph.row(y), glyph.row(y) + glyph.width, ink.begin() + std::ptrdiff_t{y} * inkWidth,
+                               [](Color color) { return color.a; });
+    }
+    std::vector<std::uint8_t> reached(static_cast<std::size_t>(planeWidth) * (glyph.height + 2 * margin));
     for (int dy = -margin; dy <= margin; ++dy) {
         for (int dx = -margin; dx <= margin; ++dx) {
             const auto reach = static_cast<int>(256 * std::min(1.0F, radius + 1 - Vec2(dx, dy).length()));
             if (reach <= 0) continue;
             for (int y = 0; y < glyph.height; ++y) {
-                const Color* const from = glyph.row(y);
-                Color* const to = &result.at(margin + dx, margin + dy + y);
-                for (int x = 0; x < glyph.width; ++x) {
-                    const auto alpha = static_cast<std::uint8_t>(from[x].a * reach / 256);
-                    if (alpha > to[x].a) to[x].a = alpha;
-                }
+                reachOut(ink.data() + std::ptrdiff_t{y} * inkWidth,
+                         reached.data() + std::ptrdiff_t{margin + dy + y} * planeWidth + margin + dx, inkWidth, reach);
             }
         }
     }
+    Bitmap result(glyph.width + 2 * margin, glyph.height + 2 * margin);
+    for (int y = 0; y < result.height; ++y) {
+        const std::uint8_t* const alphas = reached.data() + std::ptrdiff_t{y} * planeWidth;
+        std::transform(alphas, alphas + result.width, &result.at(0, y), [](std::uint8_t alpha) {
+            return Color{255, 255, 255, alpha};
+        });
+    }
     return result;
-}
-
-bool isWhite(const Bitmap& bitmap) {
-    return std::ranges::all_of(bitmap.pixels,
-                               [](Color color) { return color.a == 0 || (color.r & color.g & color.b) == 255; });
 }
 
 }  // namespace
@@ -59,11 +87,12 @@ const Glyph& GlyphAtlas::glyph(char32_t character, bool bold, float pixelSize) {
     }
 
     const GlyphImage image = this->image(character, bold, pixelSize);
-    Glyph glyph{place(image.bitmap, image.left, image.top), {}, fonts_.advance(character, bold), image.coloured};
+    const Stamp body = place(image.bitmap, image.left, image.top, !image.coloured);
+    Glyph glyph{body, {}, fonts_.advance(character, bold), image.coloured};
     if (glyph.body.texture && !image.coloured) {
         const float radius = outlineRadius(pixelSize);
         const auto margin = static_cast<int>(std::ceil(radius));
-        glyph.outline = place(grown(image.bitmap, radius, margin), image.left - margin, image.top - margin);
+        glyph.outline = place(grown(image.bitmap, radius, margin), image.left - margin, image.top - margin, true);
     }
     return (glyphs_[key] = {glyph, now_}).glyph;
 }
@@ -101,7 +130,7 @@ void GlyphAtlas::clear() {
     coverage_.clear();
 }
 
-Stamp GlyphAtlas::place(const Bitmap& bitmap, int left, int top) {
+Stamp GlyphAtlas::place(const Bitmap& bitmap, int left, int top, bool white) {
     const int width = bitmap.width + 2 * kGutter;
     const int height = bitmap.height + 2 * kGutter;
     if (bitmap.empty() || std::max(width, height) > kPageSide) return {};
@@ -110,7 +139,7 @@ Stamp GlyphAtlas::place(const Bitmap& bitmap, int left, int top) {
     SDL_Texture* const page = pages_[shelf.page].get();
     uploadFramed(bitmap, page, x, shelf.top, kGutter);
     Stamp stamp{page, {x + kGutter, shelf.top + kGutter, bitmap.width, bitmap.height}, left, top};
-    if (keepCoverage_ && isWhite(bitmap)) {
+    if (keepCoverage_ && white) {
         std::uint8_t* const corner = &coverage_[shelf.page][static_cast<std::size_t>(stamp.source.y) * kPageSide +
                                                             static_cast<std::size_t>(stamp.source.x)];
         for (int y = 0; y < bitmap.height; ++y) {

@@ -64,7 +64,8 @@ private:
     };
 
     GlyphImage image(char32_t character, bool bold, float pixelSize);
-    Stamp place(const Bitmap& bitmap, int left, int top);
+    /// `white` says that every pixel is white, as a character to be tinted is: its alpha is all there is to keep.
+    Stamp place(const Bitmap& bitmap, int left, int top, bool white);
     Shelf& shelfFor(int width, int height);
     bool mostlyForgotten() const;
 
