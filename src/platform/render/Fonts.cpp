@@ -116,7 +116,7 @@ float Fonts::advance(char32_t character, bool bold) {
 
 float Fonts::measure(char32_t character, bool bold) {
     if (isInvisible(character)) return 0;
-    if (isEmoji(character)) return kEmojiAdvance;
+    if (isEmoji(character, bold)) return kEmojiAdvance;
     int width = 0;
     TTF_GlyphMetrics32(textFace(bold).sized(kMeasuringSize), character, nullptr, nullptr, nullptr, nullptr, &width);
     return static_cast<float>(width) / kMeasuringSize;
@@ -124,7 +124,7 @@ float Fonts::measure(char32_t character, bool bold) {
 
 GlyphImage Fonts::glyph(char32_t character, bool bold, float pixelSize) {
     if (isInvisible(character)) return {};
-    if (isEmoji(character)) {
+    if (isEmoji(character, bold)) {
         const Bitmap large =
             withStraightAlpha(toBitmap(TTF_RenderGlyph32_Blended(emojiFace().font(), character, kWhite)));
         if (large.empty()) return {};
@@ -193,8 +193,9 @@ Fonts::Face& Fonts::emojiFace() {
     return *emojiFace_;
 }
 
-bool Fonts::isEmoji(char32_t character) {
-    if (character < kFirstPictograph && TTF_GlyphIsProvided32(textFace(false).font(), character)) return false;
+bool Fonts::isEmoji(char32_t character, bool bold) {
+    // Asking the weight that draws the character spares opening the other one, when only it is needed.
+    if (character < kFirstPictograph && TTF_GlyphIsProvided32(textFace(bold).font(), character)) return false;
     return TTF_GlyphIsProvided32(emojiFace().font(), character);
 }
 

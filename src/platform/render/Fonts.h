@@ -46,7 +46,8 @@ private:
 
     Face& textFace(bool bold);
     Face& emojiFace();
-    bool isEmoji(char32_t character);
+    /// Whether the character is one that the text face of that weight lacks and the emoji font has.
+    bool isEmoji(char32_t character, bool bold);
 
     std::array<std::unique_ptr<Face>, 2> textFaces_;
     std::unique_ptr<Face> emojiFace_;
