@@ -52,18 +52,11 @@ Setter all(std::vector<Setter> setters) {
     };
 }
 
-/// An attribute that stands for several, one word each.
-Setter shorthand(const Value& value, const std::vector<std::string_view>& names) {
-    const auto words = values::words(value.text, names.size());
-    std::vector<Setter> setters;
-    setters.reserve(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) setters.push_back(compile(names[i], value.with(words[i])));
-    return all(std::move(setters));
-}
-
 // Placement. Of a start, an end and a size, which cannot all hold, the later ones win.
 
-Setter onPlacement(std::function<void(Placement&)> change) {
+using PlacementChange = std::function<void(Placement&)>;
+
+Setter onPlacement(PlacementChange change) {
     return [change = std::move(change)](Widget& target, Widget&) {
         Placement placement = target.placement();
         change(placement);
@@ -71,29 +64,47 @@ Setter onPlacement(std::function<void(Placement&)> change) {
     };
 }
 
-Setter start(Span Placement::*axis, const Value& value) {
-    return onPlacement([axis, length = values::length(value.text, "center")](Placement& placement) {
+PlacementChange start(Span Placement::*axis, const Value& value) {
+    return [axis, length = values::length(value.text, "center")](Placement& placement) {
         Span& span = placement.*axis;
         span.start = length;
         if (length.flexible) span.end.reset();
-    });
+    };
 }
 
-Setter end(Span Placement::*axis, const Value& value) {
-    return onPlacement([axis, length = values::length(value.text)](Placement& placement) {
+PlacementChange end(Span Placement::*axis, const Value& value) {
+    return [axis, length = values::length(value.text)](Placement& placement) {
         Span& span = placement.*axis;
         span.end = length;
         if (span.start && span.start->flexible) span.start.reset();
-    });
+    };
 }
 
-Setter size(Span Placement::*axis, const Value& value) {
+PlacementChange size(Span Placement::*axis, const Value& value) {
     const auto length = value.text == "auto" ? std::nullopt : std::optional(values::length(value.text, "fill"));
-    return onPlacement([axis, length](Placement& placement) {
+    return [axis, length](Placement& placement) {
         Span& span = placement.*axis;
         span.size = length;
         span.hugs = !length;
         if (span.start) span.end.reset();
+    };
+}
+
+/// One word of an attribute that stands for several.
+struct PlacementPart {
+    PlacementChange (*read)(Span Placement::*axis, const Value& value);
+    Span Placement::*axis;
+};
+
+/// An attribute that stands for several starts and sizes, one word each, which it changes in one go.
+Setter shorthand(const Value& value, std::initializer_list<PlacementPart> parts) {
+    const auto words = values::words(value.text, parts.size());
+    std::vector<PlacementChange> changes;
+    changes.reserve(parts.size());
+    auto word = words.begin();
+    for (const PlacementPart& part : parts) changes.push_back(part.read(part.axis, value.with(*word++)));
+    return onPlacement([changes = std::move(changes)](Placement& placement) {
+        for (const PlacementChange& change : changes) change(placement);
     });
 }
 
@@ -218,15 +229,18 @@ const std::unordered_map<std::string_view, Compiler>& compilers() {
     using V = const Value&;
     // clang-format off
     static const std::unordered_map<std::string_view, Compiler> table{
-        {"x", [](V v) { return start(&Placement::horizontal, v); }},
-        {"y", [](V v) { return start(&Placement::vertical, v); }},
-        {"right", [](V v) { return end(&Placement::horizontal, v); }},
-        {"bottom", [](V v) { return end(&Placement::vertical, v); }},
-        {"w", [](V v) { return size(&Placement::horizontal, v); }},
-        {"h", [](V v) { return size(&Placement::vertical, v); }},
-        {"at", [](V v) { return shorthand(v, {"x", "y"}); }},
-        {"size", [](V v) { return shorthand(v, {"w", "h"}); }},
-        {"rect", [](V v) { return shorthand(v, {"x", "y", "w", "h"}); }},
+        {"x", [](V v) { return onPlacement(start(&Placement::horizontal, v)); }},
+        {"y", [](V v) { return onPlacement(start(&Placement::vertical, v)); }},
+        {"right", [](V v) { return onPlacement(end(&Placement::horizontal, v)); }},
+        {"bottom", [](V v) { return onPlacement(end(&Placement::vertical, v)); }},
+        {"w", [](V v) { return onPlacement(size(&Placement::horizontal, v)); }},
+        {"h", [](V v) { return onPlacement(size(&Placement::vertical, v)); }},
+        {"at", [](V v) { return shorthand(v, {{start, &Placement::horizontal}, {start, &Placement::vertical}}); }},
+        {"size", [](V v) { return shorthand(v, {{size, &Placement::horizontal}, {size, &Placement::vertical}}); }},
+        {"rect", [](V v) {
+            return shorthand(v, {{start, &Placement::horizontal}, {start, &Placement::vertical},
+                                 {size, &Placement::horizontal}, {size, &Placement::vertical}});
+        }},
         {"inset", inset},
         {"free", [](V v) { return onPlacement([free = v.flag()](Placement& placement) { placement.free = free; }); }},
         {"anchor", [](V v) { return call(&Widget::setAnchor, values::pair(v.text)); }},
