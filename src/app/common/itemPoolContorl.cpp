@@ -5,6 +5,7 @@
 #include "app/common/WndMgr.h"
 #include "config/GameDataMgr.h"
 #include "config/Log.h"
+#include "platform/scene/Stage.h"
 #include "platform/ui/Packages.h"
 
 namespace lair {
@@ -18,6 +19,13 @@ itemPoolContorl::~itemPoolContorl() {
 void itemPoolContorl::initItemPool(std::string_view pool, Int count, std::string_view package,
                                    std::string_view component) {
     fill(Home::battle, pool, count, package, component);
+}
+
+void itemPoolContorl::initItemPoolSoon(std::string_view pool, Int count, std::string_view package,
+                                       std::string_view component) {
+    poolFor(Home::battle, pool, package, component);
+    if (pending_.empty()) app.stage.nextFrame(lifetime_, [this] { fillPending(std::nullopt); });
+    pending_.push_back({std::string(pool), count});
 }
 
 ui::Widget* itemPoolContorl::getItemPool(std::string_view pool) {
@@ -50,13 +58,31 @@ void itemPoolContorl::returnItemPoolPk(std::string_view pool, ui::Widget& item) 
     giveBack(Home::duel, pool, item);
 }
 
-void itemPoolContorl::fill(Home home, std::string_view name, Int count, std::string_view package,
-                           std::string_view component) {
+itemPoolContorl::Pool& itemPoolContorl::poolFor(Home home, std::string_view name, std::string_view package,
+                                                std::string_view component) {
     Pools& pools = poolsAt(home);
     auto found = pools.find(name);
     if (found == pools.end()) found = pools.emplace(name, Pool{std::string(package), std::string(component), {}}).first;
-    while (std::ssize(found->second.slots) < count && grow(home, found->second)) {
+    return found->second;
+}
+
+void itemPoolContorl::fill(Home home, std::string_view name, Int count, std::string_view package,
+                           std::string_view component) {
+    if (home == Home::battle) fillPending(std::nullopt);
+    topUp(home, poolFor(home, name, package, component), count);
+}
+
+void itemPoolContorl::topUp(Home home, Pool& pool, Int count) const {
+    while (std::ssize(pool.slots) < count && grow(home, pool)) {
     }
+}
+
+void itemPoolContorl::fillPending(std::optional<std::string_view> through) {
+    const auto last = through ? std::ranges::find(pending_, *through, &Pending::pool) : pending_.end();
+    const auto end = last == pending_.end() ? last : last + 1;
+    const std::vector<Pending> due(pending_.begin(), end);
+    pending_.erase(pending_.begin(), end);
+    for (const auto& [pool, count] : due) topUp(Home::battle, itemPool_.find(pool)->second, count);
 }
 
 bool itemPoolContorl::grow(Home home, Pool& pool) const {
@@ -89,6 +115,10 @@ ui::Widget* itemPoolContorl::take(Home home, std::string_view name) {
     Pool* pool = find(home, name);
     if (!pool) return nullptr;
     auto slot = std::ranges::find(pool->slots, false, &Slot::inUse);
+    if (slot == pool->slots.end() && home == Home::battle && !pending_.empty()) {
+        fillPending(name);
+        slot = std::ranges::find(pool->slots, false, &Slot::inUse);
+    }
     if (slot == pool->slots.end()) {
         if (!grow(home, *pool)) return nullptr;
         slot = pool->slots.end() - 1;

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/common/Frame.h"
+#include "platform/core/Lifetime.h"
 #include "platform/ui/Widget.h"
 
 namespace lair {
@@ -23,6 +25,10 @@ public:
 
     // Under the battle field's child "enemyPanle".
     void initItemPool(std::string_view pool, Int count, std::string_view package, std::string_view component);
+    /// The same, but the objects are made at the start of the next frame, so that the window that asks for them is
+    /// seen a frame sooner. Whatever this set is to make before then waits until they are there, so that the field's
+    /// children come in the order in which they were asked for.
+    void initItemPoolSoon(std::string_view pool, Int count, std::string_view package, std::string_view component);
     ui::Widget* getItemPool(std::string_view pool);
     void returnItemPool(std::string_view pool, ui::Widget& item);
 
@@ -48,11 +54,19 @@ private:
         std::string itemName;
         std::vector<Slot> slots;
     };
+    struct Pending {
+        std::string pool;
+        Int count;
+    };
     using Pools = std::map<std::string, Pool, std::less<>>;
 
     Pools& poolsAt(Home home) { return home == Home::duel ? itemPoolPk_ : itemPool_; }
     scene::Node* parentAt(Home home) const;
+    Pool& poolFor(Home home, std::string_view name, std::string_view package, std::string_view component);
     void fill(Home home, std::string_view name, Int count, std::string_view package, std::string_view component);
+    void topUp(Home home, Pool& pool, Int count) const;
+    /// Fills the battle field's pools that wait, in order, up to that one: all of them when it does not wait.
+    void fillPending(std::optional<std::string_view> through);
     bool grow(Home home, Pool& pool) const;
     Pool* find(Home home, std::string_view name);
     ui::Widget* take(Home home, std::string_view name);
@@ -61,6 +75,8 @@ private:
     const Frame& app;
     Pools itemPool_;
     Pools itemPoolPk_;
+    std::vector<Pending> pending_;
+    Lifetime lifetime_;
 };
 
 }  // namespace lair

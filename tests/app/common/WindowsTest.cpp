@@ -292,5 +292,33 @@ TEST_F(WindowsTest, APoolHandsOutItsLowestFreeSlotAndOnlyGrows) {
     EXPECT_EQ(windows.getWnd(wnd::kBattle)->child("enemyPanle").children().size(), 4);
 }
 
+TEST_F(WindowsTest, PoolsFilledSoonComeNextFrameOrWhenNeededInTheOrderAsked) {
+    itemPoolContorl& pools = *app.g_itemPoolContorl;
+    const scene::Node& panel = windows.getWnd(wnd::kBattle)->child("enemyPanle");
+    const auto field = [&] { return panel.children(); };
+    pools.initItemPoolSoon("first", 2, "kit", "Badge");
+    pools.initItemPoolSoon("second", 1, "kit", "Badge");
+    pools.initItemPoolSoon("third", 1, "kit", "Badge");
+    pools.initItemPoolSoon("fourth", 1, "kit", "Badge");
+    EXPECT_THAT(field(), IsEmpty());
+
+    // Taking needs no new object while a free one waits; then the pools before it come first.
+    ui::Widget* second = pools.getItemPool("second");
+    ASSERT_EQ(field().size(), 3);
+    EXPECT_EQ(field()[2].get(), second);
+    pools.getItemPool("second");
+    ASSERT_EQ(field().size(), 6) << "no pool may make an object before those that wait";
+    EXPECT_EQ(dynamic_cast<const ui::Widget&>(*field()[5]).number(), 2) << "the pool grows after the third and fourth";
+
+    pools.initItemPool("fifth", 1, "kit", "Badge");
+    EXPECT_EQ(field().size(), 7);
+    rig.step(0.05);
+    EXPECT_EQ(field().size(), 7);
+
+    pools.initItemPoolSoon("sixth", 1, "kit", "Badge");
+    rig.step(0.05);
+    EXPECT_EQ(field().size(), 8);
+}
+
 }  // namespace
 }  // namespace lair

@@ -53,7 +53,7 @@ void hide(ui::Widget& item) {
 }  // namespace
 
 void RaiderWidgets::initItemPool() const {
-    app.g_itemPoolContorl->initItemPool(kPool, 20, "B_FuBen", "batWanJiaItem");
+    app.g_itemPoolContorl->initItemPoolSoon(kPool, 20, "B_FuBen", "batWanJiaItem");
 }
 
 ui::Widget& RaiderWidgets::of(Int raider) {

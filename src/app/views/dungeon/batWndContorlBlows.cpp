@@ -45,9 +45,9 @@ void batWndContorl::initItemPool() {
     raiders_.initItemPool();
     texts_.initItemPool();
     for (const std::string_view projectile : {"attckEff1", "attckEff2", "attckEff3"}) {
-        app.g_itemPoolContorl->initItemPool(projectile, 10, "B_FuBen", projectile);
+        app.g_itemPoolContorl->initItemPoolSoon(projectile, 10, "B_FuBen", projectile);
     }
-    app.g_itemPoolContorl->initItemPool(kCoins, 100, "B_FuBen", "ComponentDropCoin");
+    app.g_itemPoolContorl->initItemPoolSoon(kCoins, 100, "B_FuBen", "ComponentDropCoin");
 }
 
 float batWndContorl::scatter(Int low, Int high) const {

@@ -63,7 +63,7 @@ void FloatingTexts::initItemPool() const {
         if (battle_ == Battle::duel) {
             app.g_itemPoolContorl->initItemPoolPk(look.pool, kDuelStock, "B_FuBen", look.component);
         } else {
-            app.g_itemPoolContorl->initItemPool(look.pool, look.dungeonStock, "B_FuBen", look.component);
+            app.g_itemPoolContorl->initItemPoolSoon(look.pool, look.dungeonStock, "B_FuBen", look.component);
         }
     }
 }
