@@ -12,6 +12,16 @@ const char* bytesOf(std::string_view text) {
     return text.empty() ? "" : text.data();
 }
 
+Statement::Type typeOf(sqlite3_value* value) {
+    switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER: return Statement::Type::Integer;
+        case SQLITE_FLOAT: return Statement::Type::Real;
+        case SQLITE_TEXT: return Statement::Type::Text;
+        case SQLITE_BLOB: return Statement::Type::Blob;
+        default: return Statement::Type::Null;
+    }
+}
+
 /// SQLite otherwise counts every allocation it makes under a lock that the whole process shares, and nothing here
 /// asks for the count. It must be told before its first connection.
 void stopCountingMemory() {
@@ -77,15 +87,7 @@ Statement::Cell Statement::cell(int column) const {
     return Cell(sqlite3_column_value(statement_.get(), column));
 }
 
-Statement::Type Statement::Cell::type() const {
-    switch (sqlite3_value_type(value_)) {
-        case SQLITE_INTEGER: return Type::Integer;
-        case SQLITE_FLOAT: return Type::Real;
-        case SQLITE_TEXT: return Type::Text;
-        case SQLITE_BLOB: return Type::Blob;
-        default: return Type::Null;
-    }
-}
+Statement::Cell::Cell(sqlite3_value* value) : value_(value), type_(typeOf(value)) {}
 
 Int Statement::Cell::integer() const {
     return sqlite3_value_int64(value_);

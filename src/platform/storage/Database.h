@@ -62,7 +62,7 @@ public:
     /// it finds the column once, where each of the statement's own readers finds it again.
     class Cell {
     public:
-        Type type() const;
+        Type type() const { return type_; }
         Int integer() const;
         double real() const;
         /// The bytes of a text or a blob; empty for null.
@@ -70,9 +70,10 @@ public:
 
     private:
         friend class Statement;
-        explicit Cell(sqlite3_value* value) : value_(value) {}
+        explicit Cell(sqlite3_value* value);
 
         sqlite3_value* value_;
+        Type type_;
     };
 
     /// Columns count from 0.
