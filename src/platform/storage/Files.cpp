@@ -1,5 +1,7 @@
 #include "platform/storage/Files.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
 #include <set>
@@ -16,6 +18,19 @@ bool isFile(const Path& path) {
 bool isDirectory(const Path& path) {
     std::error_code error;
     return fs::is_directory(path, error);
+}
+
+// The same asked of a path's text. Making a `Path` of every place where a file might be took most of the time of
+// looking for it.
+
+bool isFileAt(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool isDirectoryAt(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 /// Absolute, without dots and without a closing slash, so that equal places compare equal.
@@ -145,24 +160,32 @@ std::vector<Path> Files::candidates(const Path& name) const {
 
 template <class Test>
 std::optional<Path> Files::firstCandidate(const Path& name, Test test) const {
-    if (name.is_absolute()) return test(name) ? std::optional(name) : std::nullopt;
+    if (name.is_absolute()) return test(name.native()) ? std::optional(name) : std::nullopt;
+    // Joined as `directory / name` would join them.
+    std::string path;
+    const auto passes = [&](const Path& directory) {
+        path = directory.native();
+        if (!path.empty() && path.back() != Path::preferred_separator) path += Path::preferred_separator;
+        path += name.native();
+        return test(path);
+    };
     for (const Path& directory : searchPaths_) {
-        if (Path path = directory / name; test(path)) return path;
+        if (passes(directory)) return Path(std::move(path));
     }
-    if (Path path = packaged_ / name; test(path)) return path;
+    if (passes(packaged_)) return Path(std::move(path));
     return std::nullopt;
 }
 
 std::optional<Path> Files::find(const Path& name) const {
-    return firstCandidate(name, isFile);
+    return firstCandidate(name, isFileAt);
 }
 
 std::optional<Path> Files::findPackaged(const Path& name) const {
-    return firstCandidate(name, [&](const Path& path) { return !isBelow(writable_, path) && isFile(path); });
+    return firstCandidate(name, [&](const std::string& path) { return !isBelow(writable_, path) && isFileAt(path); });
 }
 
 bool Files::directoryExists(const Path& name) const {
-    return firstCandidate(name, isDirectory).has_value();
+    return firstCandidate(name, isDirectoryAt).has_value();
 }
 
 std::optional<std::string> Files::read(const Path& name) const {

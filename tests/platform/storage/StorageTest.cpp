@@ -77,6 +77,13 @@ TEST(Files, DownloadsShadowPackagedFiles) {
     EXPECT_TRUE(files.copy("a", "res/a")) << "onto itself";
     EXPECT_EQ(md5OfFile(*files.find("a")), md5("downloaded"));
     EXPECT_EQ(md5OfFile(*files.find("b")), "d41d8cd98f00b204e9800998ecf8427e");
+
+    writeFile(folder / "packaged/res/sub/c", "");
+    EXPECT_FALSE(files.find("sub")) << "a directory is no file";
+    EXPECT_TRUE(files.directoryExists("sub"));
+    EXPECT_FALSE(files.directoryExists("sub/c"));
+    EXPECT_EQ(files.find(folder / "packaged/res/sub/c"), folder / "packaged/res/sub/c");
+    EXPECT_FALSE(files.find("missing"));
 }
 
 TEST(Md5, GivesTheKnownDigests) {
