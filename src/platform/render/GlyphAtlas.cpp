@@ -137,18 +137,26 @@ Stamp GlyphAtlas::place(const Bitmap& bitmap, int left, int top, bool white) {
     Shelf& shelf = shelfFor(width, height);
     const int x = std::exchange(shelf.used, shelf.used + width);
     SDL_Texture* const page = pages_[shelf.page].get();
-    uploadFramed(bitmap, page, x, shelf.top, kGutter);
     Stamp stamp{page, {x + kGutter, shelf.top + kGutter, bitmap.width, bitmap.height}, left, top};
-    if (keepCoverage_ && white) {
-        std::uint8_t* const corner = &coverage_[shelf.page][static_cast<std::size_t>(stamp.source.y) * kPageSide +
-                                                            static_cast<std::size_t>(stamp.source.x)];
-        for (int y = 0; y < bitmap.height; ++y) {
-            std::ranges::transform(bitmap.row(y), bitmap.row(y) + bitmap.width, corner + std::ptrdiff_t{y} * kPageSide,
-                                   [](Color color) { return color.a; });
-        }
-        stamp.coverage = corner;
+    if (!keepCoverage_ || !white) {
+        uploadFramed(bitmap, page, x, shelf.top, kGutter);
+        return stamp;
     }
+    std::uint8_t* const corner = &coverage_[shelf.page][static_cast<std::size_t>(stamp.source.y) * kPageSide +
+                                                        static_cast<std::size_t>(stamp.source.x)];
+    for (int y = 0; y < bitmap.height; ++y) {
+        std::ranges::transform(bitmap.row(y), bitmap.row(y) + bitmap.width, corner + std::ptrdiff_t{y} * kPageSide,
+                               [](Color color) { return color.a; });
+    }
+    stamp.coverage = corner;
+    stamp.inPage = false;
     return stamp;
+}
+
+void GlyphAtlas::putInPage(const Stamp& stamp) {
+    if (stamp.inPage) return;
+    uploadWhiteFramed(stamp.coverage, kPageSide, stamp.texture, stamp.source, kGutter);
+    stamp.inPage = true;
 }
 
 GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {

@@ -20,6 +20,9 @@ struct Stamp {
     int top = 0;
     /// When the atlas keeps it and the patch is white: the patch's alpha, its rows a page's side apart.
     const std::uint8_t* coverage = nullptr;
+    /// Whether the texture holds the patch. One with coverage is put there only when the renderer is to draw it, as
+    /// most are blended by whoever keeps the coverage.
+    mutable bool inPage = true;
 };
 
 /// A character ready to be stamped: its body, its outline and how far it moves the pen.
@@ -45,6 +48,8 @@ public:
     void beginFrame(double now) { now_ = now; }
     /// Good until the frame ends.
     const Glyph& glyph(char32_t character, bool bold, float pixelSize);
+    /// Puts a stamp of the atlas in its texture, if it is not there yet, before the renderer draws it.
+    void putInPage(const Stamp& stamp);
     /// Starts afresh once the pages exceed their budget, or once most of what they hold has gone unseen for minutes:
     /// what is still on screen comes back on the next frame.
     void endFrame();
@@ -64,7 +69,8 @@ private:
     };
 
     GlyphImage image(char32_t character, bool bold, float pixelSize);
-    /// `white` says that every pixel is white, as a character to be tinted is: its alpha is all there is to keep.
+    /// `white` says that every pixel is white, as a character to be tinted is: its alpha is all there is to keep, and
+    /// where coverage is kept it is all that is kept until the renderer needs the patch.
     Stamp place(const Bitmap& bitmap, int left, int top, bool white);
     Shelf& shelfFor(int width, int height);
     bool mostlyForgotten() const;

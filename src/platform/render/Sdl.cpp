@@ -136,6 +136,19 @@ void uploadFramed(const Bitmap& bitmap, SDL_Texture* texture, int left, int top,
     SDL_UpdateTexture(texture, &area, patch.data(), area.w * kPixelBytes);
 }
 
+void uploadWhiteFramed(const std::uint8_t* alphas, int stride, SDL_Texture* texture, const SDL_Rect& area, int gutter) {
+    const SDL_Rect framed{area.x - gutter, area.y - gutter, area.w + 2 * gutter, area.h + 2 * gutter};
+    std::vector<Uint32> patch(static_cast<std::size_t>(framed.w * framed.h), kClear);
+    for (int y = 0; y < area.h; ++y) {
+        const std::uint8_t* const row = alphas + std::ptrdiff_t{y} * stride;
+        std::transform(row, row + area.w, patch.begin() + std::ptrdiff_t{y + gutter} * framed.w + gutter,
+                       [](std::uint8_t alpha) {
+                           return alpha == 0 ? kClear : texturePixel({255, 255, 255, alpha});
+                       });
+    }
+    SDL_UpdateTexture(texture, &framed, patch.data(), framed.w * kPixelBytes);
+}
+
 void blendTinted(const std::uint8_t* coverage, int stride, SDL_Surface& surface, const SDL_Rect& area, Color ink) {
     const Uint32 solid = Uint32{ink.r} << 16 | Uint32{ink.g} << 8 | ink.b;
     const std::uint64_t tint = spread(solid);

@@ -43,6 +43,8 @@ void upload(const Bitmap& bitmap, SDL_Texture* texture, int left, int top);
 /// The same inside a frame of `gutter` clear pixels, from the frame's top left corner. A wholly transparent pixel goes
 /// in clear too, so that a stretched patch fades into the frame the same way all round.
 void uploadFramed(const Bitmap& bitmap, SDL_Texture* texture, int left, int top, int gutter);
+/// The same for white of the given alpha, its rows `stride` apart, into the area and its frame.
+void uploadWhiteFramed(const std::uint8_t* alphas, int stride, SDL_Texture* texture, const SDL_Rect& area, int gutter);
 
 /// Blends white of the given alpha, its rows `stride` apart, tinted by the ink onto an area of a surface of the opaque
 /// textures' format, to the bit as SDL's own blit of a tinted texture with alpha blending does. That blit works the

@@ -291,8 +291,9 @@ void SdlCanvas::drawStamp(const Placement& placement, const Stamp& stamp, Vec2 p
     const Vec2 corner = pen + Vec2(stamp.left, stamp.top) * unit;
     const Vec2 size = Vec2(stamp.source.w, stamp.source.h) * unit;
     const Rect area{corner.x, corner.y, size.x, size.y};
-    if (!stamp.coverage || !blendHere(placement, stamp, area, ink))
-        copy(placement, stamp.texture, stamp.source, area, ink);
+    if (stamp.coverage && blendHere(placement, stamp, area, ink)) return;
+    glyphs_.putInPage(stamp);
+    copy(placement, stamp.texture, stamp.source, area, ink);
 }
 
 bool SdlCanvas::blendHere(const Placement& placement, const Stamp& stamp, Rect area, Ink ink) {

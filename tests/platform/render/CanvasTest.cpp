@@ -235,6 +235,16 @@ TEST_F(Drawing, TextStaysInItsMeasuredBoxWithAnOutlineAndEmojiInTheirOwnColours)
     EXPECT_GT(screen.colorAt({115, 60}).b, 150);
 }
 
+TEST_F(Drawing, ACharacterBlendedByTheCanvasShowsToo) {
+    static constexpr Font kFont{60, true};
+    const Rect box{16, 20, 64, resources.lineHeight(kFont)};
+    draw([](Canvas& canvas, const Paint& paint) { canvas.text(paint, "塔", {20, 20}, kFont, kGreen, std::nullopt); });
+    EXPECT_GT(countOf(kGreen, box), 100);
+    // Untinted, the same character is drawn by the renderer, from the atlas's texture.
+    draw([](Canvas& canvas, const Paint& paint) { canvas.text(paint, "塔", {20, 20}, kFont, kWhite, std::nullopt); });
+    EXPECT_GT(countOf(kWhite, box), 100);
+}
+
 TEST_F(Drawing, ACaptureSavesTheFrameAndAQrCodeHasItsFinderPattern) {
     std::vector<bool> results;
     files.write("file", "");
