@@ -77,11 +77,14 @@ void itemPoolContorl::topUp(Home home, Pool& pool, Int count) const {
     }
 }
 
-void itemPoolContorl::fillPending(std::optional<std::string_view> through) {
-    const auto last = through ? std::ranges::find(pending_, *through, &Pending::pool) : pending_.end();
-    const auto end = last == pending_.end() ? last : last + 1;
-    const std::vector<Pending> due(pending_.begin(), end);
-    pending_.erase(pending_.begin(), end);
+void itemPoolContorl::fillPending(std::optional<std::string_view> before) {
+    auto stop = before ? std::ranges::find(pending_, *before, &Pending::pool) : pending_.end();
+    // Once a pool has all that it was asked for, what it makes more comes after every pool asked for since.
+    if (stop != pending_.end() && std::ssize(itemPool_.find(stop->pool)->second.slots) >= stop->count) {
+        stop = pending_.end();
+    }
+    const std::vector<Pending> due(pending_.begin(), stop);
+    pending_.erase(pending_.begin(), stop);
     for (const auto& [pool, count] : due) topUp(Home::battle, itemPool_.find(pool)->second, count);
 }
 
@@ -115,11 +118,8 @@ ui::Widget* itemPoolContorl::take(Home home, std::string_view name) {
     Pool* pool = find(home, name);
     if (!pool) return nullptr;
     auto slot = std::ranges::find(pool->slots, false, &Slot::inUse);
-    if (slot == pool->slots.end() && home == Home::battle && !pending_.empty()) {
-        fillPending(name);
-        slot = std::ranges::find(pool->slots, false, &Slot::inUse);
-    }
     if (slot == pool->slots.end()) {
+        if (home == Home::battle) fillPending(name);
         if (!grow(home, *pool)) return nullptr;
         slot = pool->slots.end() - 1;
     }

@@ -26,8 +26,8 @@ public:
     // Under the battle field's child "enemyPanle".
     void initItemPool(std::string_view pool, Int count, std::string_view package, std::string_view component);
     /// The same, but the objects are made at the start of the next frame, so that the window that asks for them is
-    /// seen a frame sooner. Whatever this set is to make before then waits until they are there, so that the field's
-    /// children come in the order in which they were asked for.
+    /// seen a frame sooner. Until then an object that this set has to make waits for those asked for before it, so
+    /// that the field's children come in the order in which they were asked for.
     void initItemPoolSoon(std::string_view pool, Int count, std::string_view package, std::string_view component);
     ui::Widget* getItemPool(std::string_view pool);
     void returnItemPool(std::string_view pool, ui::Widget& item);
@@ -65,8 +65,9 @@ private:
     Pool& poolFor(Home home, std::string_view name, std::string_view package, std::string_view component);
     void fill(Home home, std::string_view name, Int count, std::string_view package, std::string_view component);
     void topUp(Home home, Pool& pool, Int count) const;
-    /// Fills the battle field's pools that wait, in order, up to that one: all of them when it does not wait.
-    void fillPending(std::optional<std::string_view> through);
+    /// Fills, in the order asked, the battle field's pools that wait to be filled before that one can make an object
+    /// of its own: all of them, unless it waits too and is yet short of what it was asked for.
+    void fillPending(std::optional<std::string_view> before);
     bool grow(Home home, Pool& pool) const;
     Pool* find(Home home, std::string_view name);
     ui::Widget* take(Home home, std::string_view name);

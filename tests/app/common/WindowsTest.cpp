@@ -296,28 +296,35 @@ TEST_F(WindowsTest, PoolsFilledSoonComeNextFrameOrWhenNeededInTheOrderAsked) {
     itemPoolContorl& pools = *app.g_itemPoolContorl;
     const scene::Node& panel = windows.getWnd(wnd::kBattle)->child("enemyPanle");
     const auto field = [&] { return panel.children(); };
-    pools.initItemPoolSoon("first", 2, "kit", "Badge");
-    pools.initItemPoolSoon("second", 1, "kit", "Badge");
+    const auto slotAt = [&](std::size_t place) { return dynamic_cast<const ui::Widget&>(*field()[place]).number(); };
+    pools.initItemPoolSoon("first", 1, "kit", "Badge");
+    pools.initItemPoolSoon("second", 3, "kit", "Badge");
     pools.initItemPoolSoon("third", 1, "kit", "Badge");
-    pools.initItemPoolSoon("fourth", 1, "kit", "Badge");
     EXPECT_THAT(field(), IsEmpty());
 
-    // Taking needs no new object while a free one waits; then the pools before it come first.
+    // A waiting pool makes what it hands out after the pools asked for before it; those after it go on waiting.
     ui::Widget* second = pools.getItemPool("second");
-    ASSERT_EQ(field().size(), 3);
-    EXPECT_EQ(field()[2].get(), second);
+    ASSERT_EQ(field().size(), 2);
+    EXPECT_EQ(field()[1].get(), second);
     pools.getItemPool("second");
-    ASSERT_EQ(field().size(), 6) << "no pool may make an object before those that wait";
-    EXPECT_EQ(dynamic_cast<const ui::Widget&>(*field()[5]).number(), 2) << "the pool grows after the third and fourth";
+    pools.getItemPool("second");
+    EXPECT_EQ(field().size(), 4);
+    // Beyond what it was asked for, it grows after every pool asked for since.
+    pools.getItemPool("second");
+    ASSERT_EQ(field().size(), 6);
+    EXPECT_EQ(slotAt(4), 1) << "the third pool's";
+    EXPECT_EQ(slotAt(5), 4);
 
+    pools.initItemPoolSoon("fourth", 2, "kit", "Badge");
     pools.initItemPool("fifth", 1, "kit", "Badge");
-    EXPECT_EQ(field().size(), 7);
+    EXPECT_EQ(field().size(), 9) << "a pool filled at once comes after those that wait";
+    EXPECT_EQ(slotAt(8), 1);
     rig.step(0.05);
-    EXPECT_EQ(field().size(), 7);
+    EXPECT_EQ(field().size(), 9);
 
     pools.initItemPoolSoon("sixth", 1, "kit", "Badge");
     rig.step(0.05);
-    EXPECT_EQ(field().size(), 8);
+    EXPECT_EQ(field().size(), 10);
 }
 
 }  // namespace
