@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <memory>
 #include <set>
 
 namespace lair::storage {
@@ -58,12 +60,12 @@ bool put(const Path& file, std::string_view bytes, std::ios::openmode mode) {
 }  // namespace
 
 std::optional<std::string> readFile(const Path& file) {
-    std::error_code error;
-    const auto size = fs::file_size(file, error);
-    if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    // A C stream: a file stream sets up a locale each time, which cost more than reading most of our files.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
+    struct stat status {};
+    if (!stream || ::fstat(fileno(stream.get()), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    if (std::fread(bytes.data(), 1, bytes.size(), stream.get()) != bytes.size()) return std::nullopt;
     return bytes;
 }
 
