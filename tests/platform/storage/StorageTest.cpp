@@ -84,6 +84,9 @@ TEST(Files, DownloadsShadowPackagedFiles) {
     EXPECT_FALSE(files.directoryExists("sub/c"));
     EXPECT_EQ(files.find(folder / "packaged/res/sub/c"), folder / "packaged/res/sub/c");
     EXPECT_FALSE(files.find("missing"));
+    EXPECT_FALSE(readFile(folder / "packaged/res/sub"));
+    EXPECT_FALSE(files.read("missing"));
+    EXPECT_EQ(files.read("b"), "");
 }
 
 TEST(Md5, GivesTheKnownDigests) {
