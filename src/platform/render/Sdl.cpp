@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #ifdef __SSE2__
@@ -25,20 +26,27 @@ Uint32 texturePixel(Color color) {
     return Uint32{color.a} << 24 | Uint32{color.r} << 16 | Uint32{color.g} << 8 | color.b;
 }
 
-/// The same for a run of pixels, two at a time: in memory the texture's order is the bitmap's with red and blue
-/// swapped, which is twice as quick to do on a pair as to rebuild each pixel from its channels.
-void toTextureOrder(const Color* from, std::size_t count, Uint32* to) {
+/// Turns a run of pixels of four bytes from the bitmap's order of the channels into the texture's, or back: in memory
+/// one is the other with red and blue swapped, which is twice as quick to do on a pair as to rebuild each pixel from
+/// its channels.
+void swapRedAndBlue(const void* from, std::size_t count, void* to) {
     static_assert(std::endian::native == std::endian::little, "the pairs are swapped as little-endian words");
     constexpr std::uint64_t kStay = 0xff00ff00'ff00ff00;
     constexpr std::uint64_t kSwap = 0x000000ff'000000ff;
+    const auto* const source = static_cast<const std::uint8_t*>(from);
+    auto* const target = static_cast<std::uint8_t*>(to);
     std::size_t at = 0;
     for (; at + 2 <= count; at += 2) {
         std::uint64_t pair = 0;
-        std::memcpy(&pair, from + at, sizeof pair);
+        std::memcpy(&pair, source + at * kPixelBytes, sizeof pair);
         pair = (pair & kStay) | (pair >> 16 & kSwap) | (pair & kSwap) << 16;
-        std::memcpy(to + at, &pair, sizeof pair);
+        std::memcpy(target + at * kPixelBytes, &pair, sizeof pair);
     }
-    if (at < count) to[at] = texturePixel(from[at]);
+    if (at < count) {
+        const std::uint8_t* const last = source + at * kPixelBytes;
+        const std::array<std::uint8_t, kPixelBytes> swapped{last[2], last[1], last[0], last[3]};
+        std::memcpy(target + at * kPixelBytes, swapped.data(), swapped.size());
+    }
 }
 
 /// The three channels of a pixel of the opaque textures' format, blue lowest, each in 16 bits of its own, which hold
@@ -87,6 +95,16 @@ void blendFour(std::uint32_t coverage, __m128i inkAlpha, __m128i tint, Uint32* p
 Bitmap toBitmap(SDL_Surface* surface) {
     Owned<SDL_Surface> source(surface);
     if (!source) return {};
+    // What the font engine renders: SDL's general conversion would take a dozen times as long.
+    if (source->format->format == kTextureFormat && !SDL_MUSTLOCK(source.get())) {
+        Bitmap bitmap(source->w, source->h);
+        for (int y = 0; y < bitmap.height; ++y) {
+            swapRedAndBlue(static_cast<const std::uint8_t*>(source->pixels) + std::ptrdiff_t{y} * source->pitch,
+                           static_cast<std::size_t>(bitmap.width),
+                           bitmap.pixels.data() + std::ptrdiff_t{y} * bitmap.width);
+        }
+        return bitmap;
+    }
     if (source->format->format != kBitmapFormat) {
         source = own(SDL_ConvertSurfaceFormat(source.get(), kBitmapFormat, 0), "a bitmap");
     }
@@ -120,7 +138,7 @@ void upload(const Bitmap& bitmap, SDL_Texture* texture, int left, int top) {
     const auto strip = std::make_unique_for_overwrite<Uint32[]>(width * std::min(bitmap.height, kStripRows));
     for (int y = 0; y < bitmap.height; y += kStripRows) {
         const SDL_Rect area{left, top + y, bitmap.width, std::min(kStripRows, bitmap.height - y)};
-        toTextureOrder(bitmap.row(y), width * static_cast<std::size_t>(area.h), strip.get());
+        swapRedAndBlue(bitmap.row(y), width * static_cast<std::size_t>(area.h), strip.get());
         SDL_UpdateTexture(texture, &area, strip.get(), bitmap.width * kPixelBytes);
     }
 }
