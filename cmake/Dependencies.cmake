@@ -1,6 +1,8 @@
 # Everything comes from the system's packages; scripts/setup installs them.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
+# Only the headers: the library is opened when the first picture is decoded (platform/render/PictureLibrary.cpp).
+pkg_check_modules(SDL_IMAGE REQUIRED SDL2_image)
 pkg_check_modules(WEBSOCKETS REQUIRED IMPORTED_TARGET libwebsockets)
 pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)

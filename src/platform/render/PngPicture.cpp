@@ -1,5 +1,4 @@
-#include <SDL_image.h>
-
+#include "platform/render/PictureLibrary.h"
 #include "platform/render/PictureSource.h"
 #include "platform/render/Sdl.h"
 
@@ -13,7 +12,7 @@ public:
         : PictureSource(size, borders), file_(std::move(file)) {}
 
     Bitmap rasterise(int width, int height) const override {
-        return toBitmap(IMG_Load(file_.c_str())).resampled(width, height);
+        return toBitmap(pictures::load(file_.c_str())).resampled(width, height);
     }
 
 private:
@@ -23,7 +22,7 @@ private:
 }  // namespace
 
 PictureSourceRef pngPicture(const std::filesystem::path& file, const PictureSource* replaced) {
-    const Owned<SDL_Surface> image(IMG_Load(file.c_str()));
+    const Owned<SDL_Surface> image(pictures::load(file.c_str()));
     if (!image) return nullptr;
     if (replaced) return std::make_shared<PngPicture>(file, replaced->size(), replaced->borders());
     return std::make_shared<PngPicture>(file, Size{static_cast<float>(image->w), static_cast<float>(image->h)},

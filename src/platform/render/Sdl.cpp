@@ -1,7 +1,5 @@
 #include "platform/render/Sdl.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -10,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/render/PictureLibrary.h"
 #include "platform/storage/Files.h"
 
 namespace lair::render {
@@ -120,7 +119,7 @@ bool writePng(const Bitmap& bitmap, const std::string& path) {
     const Owned<SDL_Surface> view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(bitmap.pixels.data()),
                                                                      bitmap.width, bitmap.height, 8 * kPixelBytes,
                                                                      bitmap.width * kPixelBytes, kBitmapFormat));
-    return view && IMG_SavePNG(view.get(), path.c_str()) == 0;
+    return view && pictures::savePng(view.get(), path.c_str()) == 0;
 }
 
 Owned<SDL_Texture> createTexture(SDL_Renderer* renderer, int width, int height, bool opaque) {

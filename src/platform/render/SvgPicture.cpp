@@ -1,4 +1,3 @@
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <charconv>
@@ -7,6 +6,7 @@
 #include <sstream>
 
 #include "platform/core/Errors.h"
+#include "platform/render/PictureLibrary.h"
 #include "platform/render/PictureSource.h"
 #include "platform/render/Sdl.h"
 #include "platform/storage/Files.h"
@@ -26,16 +26,14 @@ public:
         const std::string text = fmt::format(R"(<svg width="{}" height="{}" preserveAspectRatio="none"{}>{}</svg>)",
                                              width, height, rootAttributes_, body_);
         SDL_RWops* const stream = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-        Bitmap bitmap = toBitmap(IMG_LoadSVG_RW(stream));
+        Bitmap bitmap = toBitmap(pictures::loadDrawing(stream));
         SDL_RWclose(stream);
         if (bitmap.width == width && bitmap.height == height) return bitmap;
         return bitmap.resampled(width, height);
     }
 
     std::string identity() const override {
-        const SDL_version* const rasteriser = IMG_Linked_Version();
-        return fmt::format("drawing {}.{}.{}\n{}\n{}", rasteriser->major, rasteriser->minor, rasteriser->patch,
-                           rootAttributes_, body_);
+        return fmt::format("drawing {}\n{}\n{}", pictures::version(), rootAttributes_, body_);
     }
 
 private:
