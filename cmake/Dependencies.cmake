@@ -3,12 +3,28 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
 # Only the headers: the library is opened when the first picture is decoded (platform/render/PictureLibrary.cpp).
 pkg_check_modules(SDL_IMAGE REQUIRED SDL2_image)
-pkg_check_modules(WEBSOCKETS REQUIRED IMPORTED_TARGET libwebsockets)
-pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
-pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(CRYPTO REQUIRED IMPORTED_TARGET libcrypto)
-pkg_check_modules(QRCODE REQUIRED IMPORTED_TARGET qrcodegencpp)
+pkg_check_modules(SSL REQUIRED IMPORTED_TARGET libssl)
+
+# The target Archive::PREFIX: the package MODULE linked from its static archive. Each shared library costs every start
+# the loader's time, and makes each of its symbol lookups slower. EXTRA names what the archive needs beyond pkg-config's
+# account of it.
+function(lair_archive prefix module)
+  cmake_parse_arguments(ARG "" "" "EXTRA" ${ARGN})
+  pkg_check_modules(${prefix} REQUIRED ${module})
+  list(GET ${prefix}_LIBRARIES 0 own)
+  find_library(${prefix}_ARCHIVE NAMES lib${own}.a HINTS ${${prefix}_LIBRARY_DIRS} REQUIRED NO_CACHE)
+  set(others ${${prefix}_STATIC_LIBRARIES})
+  list(REMOVE_ITEM others ${own})
+  add_library(Archive::${prefix} INTERFACE IMPORTED GLOBAL)
+  target_include_directories(Archive::${prefix} INTERFACE ${${prefix}_INCLUDE_DIRS})
+  target_link_libraries(Archive::${prefix} INTERFACE ${${prefix}_ARCHIVE} ${others} ${ARG_EXTRA})
+endfunction()
+lair_archive(WEBSOCKETS libwebsockets EXTRA PkgConfig::SSL PkgConfig::CRYPTO z)
+lair_archive(SQLITE sqlite3)
+lair_archive(PUGIXML pugixml)
+lair_archive(QRCODE qrcodegencpp)
 pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmp)
 # Their feature macros are g++'s defaults already, and naming them again would rule out the precompiled headers.
 set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")
