@@ -4,13 +4,13 @@ set(LAIR_PRECOMPILED_HEADERS <algorithm> <array> <cmath> <cstdint> <deque> <file
     <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>
     <fmt/format.h>)
 add_library(lair_precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
-target_link_libraries(lair_precompiled PUBLIC fmt::fmt)
+target_link_libraries(lair_precompiled PUBLIC fmt::fmt-header-only)
 target_precompile_headers(lair_precompiled PRIVATE ${LAIR_PRECOMPILED_HEADERS})
 
 # Gives a target the project's include roots and the precompiled headers.
 function(lair_defaults target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
-  target_link_libraries(${target} PUBLIC fmt::fmt)
+  target_link_libraries(${target} PUBLIC fmt::fmt-header-only)
   target_precompile_headers(${target} REUSE_FROM lair_precompiled)
 endfunction()
 
