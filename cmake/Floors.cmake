@@ -14,6 +14,17 @@ function(lair_defaults target)
   target_precompile_headers(${target} REUSE_FROM lair_precompiled)
 endfunction()
 
+# Makes the target a program that players start, which carries its own copy of the C++ runtime: nothing else that it
+# loads at the start needs the shared one, whose symbol lookups were a fifth of the loader's work. The picture library,
+# opened later, brings the shared runtime along behind its C interface, where the two never meet. The sanitizers need
+# the shared runtime, whose allocation they replace.
+function(lair_program target)
+  if(NOT LAIR_SANITIZE)
+    set_target_properties(${target} PROPERTIES LAIR_OWN_RUNTIME ON)
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
+endfunction()
+
 # One floor of the architecture: a library of every source under FOLDERS that stands ON the floors named.
 # USES names outside libraries, which stay private to the floor.
 function(lair_floor name)

@@ -2,7 +2,6 @@
 
 #include <backtrace.h>
 #include <cxxabi.h>
-#include <dlfcn.h>
 #include <execinfo.h>
 #include <fmt/format.h>
 
@@ -31,7 +30,7 @@ int appendFrame(void* trace, std::uintptr_t, const char* file, int line, const c
     const std::string_view path = file;
     const std::string_view fileName = path.substr(path.rfind('/') + 1);
     const bool isMachinery = path.find("/include/") != std::string_view::npos || fileName == "StackTrace.cpp" ||
-                             fileName.starts_with("Errors.");
+                             fileName == "ThrowHook.cpp" || fileName.starts_with("Errors.");
     if (isMachinery) return 0;
 
     std::string name = demangled(function);
@@ -61,6 +60,10 @@ std::string currentStackTrace() {
     return describe(here);
 }
 
+void noteThrow() {
+    lastThrow.capture();
+}
+
 std::string stackTraceOfLastThrow() {
     return describe(lastThrow);
 }
@@ -72,13 +75,3 @@ std::string demangled(const char* symbol) {
 }
 
 }  // namespace lair
-
-/// Every `throw`, the standard library's included, goes through this function of the runtime. Standing in front of it
-/// is the only way to see the stack before it is unwound. Only addresses are noted, which is cheap.
-extern "C" void __cxxabiv1::__cxa_throw(void* exception, std::type_info* type, void (*destroy)(void*)) {
-    static const auto runtimeThrow =
-        reinterpret_cast<void (*)(void*, std::type_info*, void (*)(void*))>(dlsym(RTLD_NEXT, "__cxa_throw"));
-    lair::lastThrow.capture();
-    runtimeThrow(exception, type, destroy);
-    std::abort();
-}

@@ -8,6 +8,8 @@ namespace lair {
 
 /// The calls that led here.
 std::string currentStackTrace();
+/// Notes the calls that led here as those of this thread's latest `throw`. The runtime's hook calls it at each one.
+void noteThrow();
 /// The calls that led to this thread's latest `throw`, although the stack has been unwound since.
 std::string stackTraceOfLastThrow();
 
