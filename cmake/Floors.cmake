@@ -14,14 +14,18 @@ function(lair_defaults target)
   target_precompile_headers(${target} REUSE_FROM lair_precompiled)
 endfunction()
 
-# Makes the target a program that players start, which carries its own copy of the C++ runtime: nothing else that it
-# loads at the start needs the shared one, whose symbol lookups were a fifth of the loader's work. The picture library,
-# opened later, brings the shared runtime along behind its C interface, where the two never meet. The sanitizers need
-# the shared runtime, whose allocation they replace.
+# Makes the target a program that players start, and whose start is kept short. It carries its own copy of the C++
+# runtime: nothing else that it loads at the start needs the shared one, whose symbol lookups were a fifth of the
+# loader's work. The picture library, opened later, brings the shared runtime along behind its C interface, where the
+# two never meet. And the loader looks each symbol up in the program's libraries in the order that they are named:
+# most lookups end in the C library, or in the crypto library, which looks up its own functions that way, so they
+# are named first. Sanitizer builds are left as they are: the sanitizers replace the shared runtime's allocation, and
+# their own library has to come first.
 function(lair_program target)
   if(NOT LAIR_SANITIZE)
     set_target_properties(${target} PROPERTIES LAIR_OWN_RUNTIME ON)
-    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
+    target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc
+                        LINKER:--push-state,--no-as-needed -l:libc.so.6 -lcrypto LINKER:--pop-state)
   endif()
 endfunction()
 
