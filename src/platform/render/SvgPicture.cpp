@@ -94,15 +94,21 @@ Rect viewBox(pugi::xml_node root) {
 /// Appends a value as the file would have to spell it: the parser has undone its escapes. The rasteriser ends a tag
 /// at the first ">", even inside quotes, so that is escaped too.
 void appendEscaped(std::string& text, std::string_view value) {
-    for (const char c : value) {
-        switch (c) {
-            case '&': text += "&amp;"; break;
-            case '<': text += "&lt;"; break;
-            case '>': text += "&gt;"; break;
-            case '"': text += "&quot;"; break;
-            default: text += c;
+    // What lies between the characters to escape goes in as a whole.
+    std::size_t plain = 0;
+    for (std::size_t at = 0; at < value.size(); ++at) {
+        std::string_view escape;
+        switch (value[at]) {
+            case '&': escape = "&amp;"; break;
+            case '<': escape = "&lt;"; break;
+            case '>': escape = "&gt;"; break;
+            case '"': escape = "&quot;"; break;
+            default: continue;
         }
+        text.append(value.substr(plain, at - plain)).append(escape);
+        plain = at + 1;
     }
+    text.append(value.substr(plain));
 }
 
 /// Writes a drawing out again for the rasteriser, in its colours.
