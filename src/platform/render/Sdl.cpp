@@ -26,22 +26,21 @@ Uint32 texturePixel(Color color) {
 }
 
 /// Turns a run of pixels of four bytes from the bitmap's order of the channels into the texture's, or back: in memory
-/// one is the other with red and blue swapped, which is twice as quick to do on a pair as to rebuild each pixel from
-/// its channels.
+/// one is the other with red and blue swapped, which is quicker to do on a row of four words than to rebuild each
+/// pixel from its channels.
 void swapRedAndBlue(const void* from, std::size_t count, void* to) {
-    static_assert(std::endian::native == std::endian::little, "the pairs are swapped as little-endian words");
-    constexpr std::uint64_t kStay = 0xff00ff00'ff00ff00;
-    constexpr std::uint64_t kSwap = 0x000000ff'000000ff;
+    static_assert(std::endian::native == std::endian::little, "the channels are swapped as little-endian words");
+    using Words = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
     const auto* const source = static_cast<const std::uint8_t*>(from);
     auto* const target = static_cast<std::uint8_t*>(to);
     std::size_t at = 0;
-    for (; at + 2 <= count; at += 2) {
-        std::uint64_t pair = 0;
-        std::memcpy(&pair, source + at * kPixelBytes, sizeof pair);
-        pair = (pair & kStay) | (pair >> 16 & kSwap) | (pair & kSwap) << 16;
-        std::memcpy(target + at * kPixelBytes, &pair, sizeof pair);
+    for (; at + 4 <= count; at += 4) {
+        Words four;
+        std::memcpy(&four, source + at * kPixelBytes, sizeof four);
+        four = (four & 0xff00ff00) | (four >> 16 & 0xff) | (four & 0xff) << 16;
+        std::memcpy(target + at * kPixelBytes, &four, sizeof four);
     }
-    if (at < count) {
+    for (; at < count; ++at) {
         const std::uint8_t* const last = source + at * kPixelBytes;
         const std::array<std::uint8_t, kPixelBytes> swapped{last[2], last[1], last[0], last[3]};
         std::memcpy(target + at * kPixelBytes, swapped.data(), swapped.size());
