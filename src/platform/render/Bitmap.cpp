@@ -38,11 +38,24 @@ float catmullRom(float distance) {
     return x < 2 ? ((-0.5F * x + 2.5F) * x - 4) * x + 2 : 0;
 }
 
+/// A pixel's red, green and blue as numbers, and a 1 beside them, so that one step adds up a weight with the
+/// weighted channels.
+using Channels = float __attribute__((vector_size(4 * sizeof(float))));
+
 /// Resamples the rows to a new length and writes them as columns, so that doing it twice resamples both ways.
 Bitmap resampledAndTransposed(const Bitmap& source, int length) {
     Bitmap result(source.height, length);
     const float step = static_cast<float>(source.width) / static_cast<float>(length);
     const float spread = std::max(step, 1.0F);
+    // Several taps read each pixel, so its channels become numbers only once. The sums are those of `Mix::add`.
+    std::vector<Channels> channels(source.pixels.size());
+    std::vector<float> alphas(source.pixels.size());
+    for (std::size_t at = 0; at < source.pixels.size(); ++at) {
+        const Color color = source.pixels[at];
+        channels[at] =
+            Channels{static_cast<float>(color.r), static_cast<float>(color.g), static_cast<float>(color.b), 1};
+        alphas[at] = color.a;
+    }
     std::vector<float> weights;
     for (int x = 0; x < length; ++x) {
         const float centre = (static_cast<float>(x) + 0.5F) * step - 0.5F;
@@ -57,10 +70,12 @@ Bitmap resampledAndTransposed(const Bitmap& source, int length) {
 
         const float* const taps = weights.data();
         for (int y = 0; y < source.height; ++y) {
-            const Color* const row = source.row(y) + first;
-            Mix mix;
-            for (int i = 0; i <= last - first; ++i) mix.add(row[i], taps[i]);
-            result.at(y, x) = mix.color();
+            const auto start = static_cast<std::size_t>(std::ptrdiff_t{y} * source.width + first);
+            const Channels* const row = channels.data() + start;
+            const float* const opacities = alphas.data() + start;
+            Channels sum{};
+            for (int i = 0; i <= last - first; ++i) sum += row[i] * (opacities[i] * taps[i]);
+            result.at(y, x) = Mix{sum[0], sum[1], sum[2], sum[3]}.color();
         }
     }
     return result;
