@@ -1,9 +1,10 @@
 # Everything comes from the system's packages; scripts/setup installs them.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
-# Only the headers: the library is opened when the first picture is decoded (platform/render/PictureLibrary.cpp).
+# Only the headers of these two: each library is opened when it is first needed (platform/render/PictureLibrary.cpp,
+# platform/assets/Zip.cpp).
 pkg_check_modules(SDL_IMAGE REQUIRED SDL2_image)
-pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(ZIP REQUIRED libzip)
 pkg_check_modules(CRYPTO REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(SSL REQUIRED IMPORTED_TARGET libssl)
 
