@@ -1,6 +1,8 @@
 #include "platform/render/GlyphAtlas.h"
 
 #include <fmt/format.h>
+
+#include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -45,35 +47,31 @@ void reachOut(const std::uint8_t* ink, std::uint8_t* row, int count, int reach) 
 #endif
 }
 
-/// The glyph's shape grown by the radius, in white, with `margin` more pixels on each side.
-Bitmap grown(const Bitmap& glyph, float radius, int margin) {
-    // Worked out on planes of alpha whose rows are padded with clear pixels to whole blocks: clear ink raises nothing.
-    const int inkWidth = (glyph.width + kBlock - 1) / kBlock * kBlock;
-    const int planeWidth = inkWidth + 2 * margin;
-    std::vector<std::uint8_t> ink(static_cast<std::size_t>(inkWidth) * glyph.height);
+/// The alphas of a white glyph, its rows padded with clear pixels to whole blocks.
+GlyphAtlas::Alphas alphasOf(const Bitmap& glyph) {
+    GlyphAtlas::Alphas ink{{}, glyph.width, glyph.height, (glyph.width + kBlock - 1) / kBlock * kBlock};
+    ink.values.resize(static_cast<std::size_t>(ink.stride) * glyph.height);
     for (int y = 0; y < glyph.height; ++y) {
-        std::ranges::transform(glyph.row(y), glyph.row(y) + glyph.width, ink.begin() + std::ptrdiff_t{y} * inkWidth,
+        std::ranges::transform(glyph.row(y), glyph.row(y) + glyph.width, ink.row(y),
                                [](Color color) { return color.a; });
     }
-    std::vector<std::uint8_t> reached(static_cast<std::size_t>(planeWidth) * (glyph.height + 2 * margin));
+    return ink;
+}
+
+/// The glyph's shape grown by the radius, with `margin` more pixels on each side.
+GlyphAtlas::Alphas grown(const GlyphAtlas::Alphas& ink, float radius, int margin) {
+    // The padding of the rows is clear, and clear ink raises nothing.
+    GlyphAtlas::Alphas outline{{}, ink.width + 2 * margin, ink.height + 2 * margin, ink.stride + 2 * margin};
+    outline.values.resize(static_cast<std::size_t>(outline.stride) * outline.height);
     for (int dy = -margin; dy <= margin; ++dy) {
         for (int dx = -margin; dx <= margin; ++dx) {
             const auto reach = static_cast<int>(256 * std::min(1.0F, radius + 1 - Vec2(dx, dy).length()));
             if (reach <= 0) continue;
-            for (int y = 0; y < glyph.height; ++y) {
-                reachOut(ink.data() + std::ptrdiff_t{y} * inkWidth,
-                         reached.data() + std::ptrdiff_t{margin + dy + y} * planeWidth + margin + dx, inkWidth, reach);
-            }
+            for (int y = 0; y < ink.height; ++y)
+                reachOut(ink.row(y), outline.row(margin + dy + y) + margin + dx, ink.stride, reach);
         }
     }
-    Bitmap result(glyph.width + 2 * margin, glyph.height + 2 * margin);
-    for (int y = 0; y < result.height; ++y) {
-        const std::uint8_t* const alphas = reached.data() + std::ptrdiff_t{y} * planeWidth;
-        std::transform(alphas, alphas + result.width, &result.at(0, y), [](std::uint8_t alpha) {
-            return Color{255, 255, 255, alpha};
-        });
-    }
-    return result;
+    return outline;
 }
 
 }  // namespace
@@ -87,12 +85,16 @@ const Glyph& GlyphAtlas::glyph(char32_t character, bool bold, float pixelSize) {
     }
 
     const GlyphImage image = this->image(character, bold, pixelSize);
-    const Stamp body = place(image.bitmap, image.left, image.top, !image.coloured);
-    Glyph glyph{body, {}, fonts_.advance(character, bold), image.coloured};
-    if (glyph.body.texture && !image.coloured) {
+    Glyph glyph{{}, {}, fonts_.advance(character, bold), image.coloured};
+    if (image.coloured) {
+        glyph.body = place(image.bitmap, image.left, image.top);
+    } else if (!image.bitmap.empty()) {
+        const Alphas ink = alphasOf(image.bitmap);
+        glyph.body = place(ink, image.left, image.top);
         const float radius = outlineRadius(pixelSize);
         const auto margin = static_cast<int>(std::ceil(radius));
-        glyph.outline = place(grown(image.bitmap, radius, margin), image.left - margin, image.top - margin, true);
+        if (glyph.body.texture)
+            glyph.outline = place(grown(ink, radius, margin), image.left - margin, image.top - margin);
     }
     return (glyphs_[key] = {glyph, now_}).glyph;
 }
@@ -130,23 +132,34 @@ void GlyphAtlas::clear() {
     coverage_.clear();
 }
 
-Stamp GlyphAtlas::place(const Bitmap& bitmap, int left, int top, bool white) {
-    const int width = bitmap.width + 2 * kGutter;
-    const int height = bitmap.height + 2 * kGutter;
-    if (bitmap.empty() || std::max(width, height) > kPageSide) return {};
-    Shelf& shelf = shelfFor(width, height);
-    const int x = std::exchange(shelf.used, shelf.used + width);
-    SDL_Texture* const page = pages_[shelf.page].get();
-    Stamp stamp{page, {x + kGutter, shelf.top + kGutter, bitmap.width, bitmap.height}, left, top};
-    if (!keepCoverage_ || !white) {
-        uploadFramed(bitmap, page, x, shelf.top, kGutter);
+GlyphAtlas::Room GlyphAtlas::reserve(int width, int height, int left, int top) {
+    const int framedWidth = width + 2 * kGutter;
+    const int framedHeight = height + 2 * kGutter;
+    if (width <= 0 || height <= 0 || std::max(framedWidth, framedHeight) > kPageSide) return {};
+    Shelf& shelf = shelfFor(framedWidth, framedHeight);
+    const int x = std::exchange(shelf.used, shelf.used + framedWidth);
+    return {{pages_[shelf.page].get(), {x + kGutter, shelf.top + kGutter, width, height}, left, top}, shelf.page};
+}
+
+Stamp GlyphAtlas::place(const Bitmap& bitmap, int left, int top) {
+    const Room room = reserve(bitmap.width, bitmap.height, left, top);
+    const SDL_Rect& source = room.stamp.source;
+    if (room.stamp.texture) uploadFramed(bitmap, room.stamp.texture, source.x - kGutter, source.y - kGutter, kGutter);
+    return room.stamp;
+}
+
+Stamp GlyphAtlas::place(const Alphas& alphas, int left, int top) {
+    Room room = reserve(alphas.width, alphas.height, left, top);
+    Stamp& stamp = room.stamp;
+    if (!stamp.texture) return stamp;
+    if (!keepCoverage_) {
+        uploadWhiteFramed(alphas.values.data(), alphas.stride, stamp.texture, stamp.source, kGutter);
         return stamp;
     }
-    std::uint8_t* const corner = &coverage_[shelf.page][static_cast<std::size_t>(stamp.source.y) * kPageSide +
-                                                        static_cast<std::size_t>(stamp.source.x)];
-    for (int y = 0; y < bitmap.height; ++y) {
-        std::ranges::transform(bitmap.row(y), bitmap.row(y) + bitmap.width, corner + std::ptrdiff_t{y} * kPageSide,
-                               [](Color color) { return color.a; });
+    std::uint8_t* const corner = &coverage_[room.page][static_cast<std::size_t>(stamp.source.y) * kPageSide +
+                                                       static_cast<std::size_t>(stamp.source.x)];
+    for (int y = 0; y < alphas.height; ++y) {
+        std::memcpy(corner + std::ptrdiff_t{y} * kPageSide, alphas.row(y), static_cast<std::size_t>(alphas.width));
     }
     stamp.coverage = corner;
     stamp.inPage = false;

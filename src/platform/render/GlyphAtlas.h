@@ -50,6 +50,17 @@ public:
     const Glyph& glyph(char32_t character, bool bold, float pixelSize);
     /// Puts a stamp of the atlas in its texture, if it is not there yet, before the renderer draws it.
     void putInPage(const Stamp& stamp);
+
+    /// White of these alphas, row by row, `stride` apart.
+    struct Alphas {
+        std::vector<std::uint8_t> values;
+        int width = 0;
+        int height = 0;
+        int stride = 0;
+
+        std::uint8_t* row(int y) { return values.data() + std::ptrdiff_t{y} * stride; }
+        const std::uint8_t* row(int y) const { return values.data() + std::ptrdiff_t{y} * stride; }
+    };
     /// Starts afresh once the pages exceed their budget, or once most of what they hold has gone unseen for minutes:
     /// what is still on screen comes back on the next frame.
     void endFrame();
@@ -69,9 +80,17 @@ private:
     };
 
     GlyphImage image(char32_t character, bool bold, float pixelSize);
-    /// `white` says that every pixel is white, as a character to be tinted is: its alpha is all there is to keep, and
-    /// where coverage is kept it is all that is kept until the renderer needs the patch.
-    Stamp place(const Bitmap& bitmap, int left, int top, bool white);
+    /// A patch of a page with its page's number; no texture when the patch is empty or larger than a page.
+    struct Room {
+        Stamp stamp;
+        std::size_t page = 0;
+    };
+
+    Room reserve(int width, int height, int left, int top);
+    Stamp place(const Bitmap& bitmap, int left, int top);
+    /// A white patch, as a character to be tinted is. Where coverage is kept, that is all that is kept until the
+    /// renderer needs the patch.
+    Stamp place(const Alphas& alphas, int left, int top);
     Shelf& shelfFor(int width, int height);
     bool mostlyForgotten() const;
 
