@@ -1,6 +1,9 @@
 #include "platform/render/Bitmap.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 
 namespace lair::render {
@@ -112,9 +115,26 @@ void Bitmap::overlay(const Bitmap& other, int left, int top) {
 }
 
 bool Bitmap::opaqueIn(int left, int top, int columns, int rows) const {
+    // A row is opaque when its pixels, taken as words and all ANDed together, still have an alpha of 255; four words
+    // at a time.
+    using Words = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
+    static_assert(sizeof(Color) == sizeof(std::uint32_t));
     for (int y = top; y < top + rows; ++y) {
         const Color* const row = this->row(y) + left;
-        if (std::any_of(row, row + columns, [](Color color) { return color.a != 255; })) return false;
+        Words four = ~Words{};
+        int x = 0;
+        for (; x + 4 <= columns; x += 4) {
+            Words next;
+            std::memcpy(&next, row + x, sizeof next);
+            four &= next;
+        }
+        std::uint32_t all = four[0] & four[1] & four[2] & four[3];
+        for (; x < columns; ++x) {
+            std::uint32_t next = 0;
+            std::memcpy(&next, row + x, sizeof next);
+            all &= next;
+        }
+        if (std::bit_cast<Color>(all).a != 255) return false;
     }
     return true;
 }
