@@ -27,13 +27,13 @@ std::uint64_t mixed(std::uint64_t value) {
 }
 
 /// Quick to compute, eight bytes a step, and different for every seed; not meant to hold against someone who makes
-/// collisions on purpose, who could as well write the pixels.
-std::uint64_t hashed(std::string_view bytes, std::uint64_t seed) {
-    std::uint64_t state = mixed(seed ^ bytes.size());
+/// collisions on purpose, who could as well write the pixels. Both seeds go through the bytes together.
+std::array<std::uint64_t, 2> hashed(std::string_view bytes, const std::array<std::uint64_t, 2>& seeds) {
+    std::array<std::uint64_t, 2> state{mixed(seeds[0] ^ bytes.size()), mixed(seeds[1] ^ bytes.size())};
     for (std::size_t at = 0; at < bytes.size(); at += sizeof(std::uint64_t)) {
         std::uint64_t word = 0;
         std::memcpy(&word, bytes.data() + at, std::min(sizeof word, bytes.size() - at));
-        state = mixed(state ^ word);
+        state = {mixed(state[0] ^ word), mixed(state[1] ^ word)};
     }
     return state;
 }
@@ -80,7 +80,7 @@ struct Entry {
 
 /// Nothing unless the header is whole and sound, names the digest that the file is named by, and the file holds
 /// exactly the pixels that it announces.
-std::optional<Entry> openEntry(const fs::path& file, const std::array<std::uint64_t, 2>& named) {
+std::optional<Entry> openEntry(const std::string& file, const std::array<std::uint64_t, 2>& named) {
     Entry entry{{std::fopen(file.c_str(), "rb"), std::fclose}, 0, 0, 0, {}};
     struct stat status {};
     if (!entry.stream || fstat(fileno(entry.stream.get()), &status) != 0) return std::nullopt;
@@ -123,22 +123,29 @@ RasterStore::RasterStore(fs::path directory, std::uintmax_t budgetBytes, std::ch
     : directory_(std::move(directory)),
       budget_(budgetBytes),
       measuredFrom_(std::chrono::steady_clock::now() + unmeasuredFor) {
-    if (const std::string program = runningProgram(); !program.empty())
-        seeds_ = {hashed(program, 1), hashed(program, 2)};
+    if (const std::string program = runningProgram(); !program.empty()) seeds_ = hashed(program, {1, 2});
 }
 
 std::optional<RasterStore::Digest> RasterStore::digest(std::string_view identity) const {
     if (!seeds_) return std::nullopt;
-    return Digest{hashed(identity, (*seeds_)[0]), hashed(identity, (*seeds_)[1])};
+    return hashed(identity, *seeds_);
 }
 
-fs::path RasterStore::fileFor(const Digest& digest, std::string_view extension) const {
-    return directory_ / fmt::format("{:016x}{:016x}{}", digest[0], digest[1], extension);
+std::string RasterStore::fileFor(const Digest& digest, std::string_view extension) const {
+    // Spelt out by hand, since a start opens hundreds of entries: the digest in hexadecimal, 16 digits a half.
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string file = directory_.native();
+    if (!file.empty() && file.back() != fs::path::preferred_separator) file += fs::path::preferred_separator;
+    for (const std::uint64_t half : digest) {
+        for (int shift = 60; shift >= 0; shift -= 4) file += kDigits[half >> shift & 15];
+    }
+    file += extension;
+    return file;
 }
 
 fs::path RasterStore::fileFor(std::string_view identity, std::string_view extension) const {
     const auto named = digest(identity);
-    return named ? fileFor(*named, extension) : fs::path();
+    return named ? fs::path(fileFor(*named, extension)) : fs::path();
 }
 
 std::optional<RasterStore::Kept> RasterStore::load(std::string_view identity) {

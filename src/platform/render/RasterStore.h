@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/render/Bitmap.h"
@@ -56,7 +57,8 @@ private:
     using Digest = std::array<std::uint64_t, 2>;
 
     std::optional<Digest> digest(std::string_view identity) const;
-    std::filesystem::path fileFor(const Digest& digest, std::string_view extension) const;
+    /// The file's name as text, which is all that opening it needs.
+    std::string fileFor(const Digest& digest, std::string_view extension) const;
     void measure();
     void trim();
 
