@@ -60,10 +60,12 @@ bool put(const Path& file, std::string_view bytes, std::ios::openmode mode) {
 }  // namespace
 
 std::optional<std::string> readFile(const Path& file) {
-    // A C stream: a file stream sets up a locale each time, which cost more than reading most of our files.
+    // A C stream: a file stream sets up a locale each time, which cost more than reading most of our files. Without
+    // a buffer of its own, which would cost another look at the file, it reads straight into ours.
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
     struct stat status {};
     if (!stream || ::fstat(fileno(stream.get()), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    std::setvbuf(stream.get(), nullptr, _IONBF, 0);
     std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
     if (std::fread(bytes.data(), 1, bytes.size(), stream.get()) != bytes.size()) return std::nullopt;
     return bytes;
