@@ -353,13 +353,14 @@ auto blaming(const std::string& attribute, Function function) {
 
 }  // namespace
 
-std::vector<Setter> compileAttributes(std::vector<Attribute> attributes, const Theme& theme, const Services& services) {
+std::vector<NamedSetter> compileAttributes(std::vector<Attribute> attributes, const Theme& theme,
+                                           const Services& services) {
     attributes = theme.expand(std::move(attributes));
     // Each rank in turn, keeping the written order within it: the ranks are few and the attributes too.
     std::vector<int> ranks;
     ranks.reserve(attributes.size());
     for (const Attribute& attribute : attributes) ranks.push_back(rank(attribute));
-    std::vector<Setter> setters;
+    std::vector<NamedSetter> setters;
     setters.reserve(attributes.size());
     for (int pass = 0; pass <= kLastRank; ++pass) {
         for (std::size_t i = 0; i < attributes.size(); ++i) {
@@ -368,8 +369,7 @@ std::vector<Setter> compileAttributes(std::vector<Attribute> attributes, const T
             Setter set = blaming(attribute.name, [&] {
                 return compile(attribute.name, {attribute.value, theme, services});
             });
-            setters.emplace_back([name = std::move(attribute.name), set = std::move(set)](
-                                     Widget& target, Widget& scope) { blaming(name, [&] { set(target, scope); }); });
+            setters.push_back({std::move(attribute.name), std::move(set)});
         }
     }
     return setters;

@@ -8,6 +8,7 @@ namespace lair::ui {
 
 /// Parses the attributes of one element into setters, in the order in which they must be applied. Throws `Slip` for an
 /// unknown attribute or a bad value.
-std::vector<Setter> compileAttributes(std::vector<Attribute> attributes, const Theme& theme, const Services& services);
+std::vector<NamedSetter> compileAttributes(std::vector<Attribute> attributes, const Theme& theme,
+                                           const Services& services);
 
 }  // namespace lair::ui

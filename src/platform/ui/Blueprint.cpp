@@ -36,7 +36,14 @@ WidgetRef Assembler::assemble(const Blueprint& blueprint, Widget* scope) {
         widget->append(assemble(inner, scope)).guest_ = blueprint.used && !blueprint.isComponent;
     }
     try {
-        for (const Setter& set : blueprint.setters) set(*widget, *scope);
+        for (const auto& [attribute, set] : blueprint.setters) {
+            try {
+                set(*widget, *scope);
+            } catch (const Slip& slip) {
+                if (attribute.empty()) throw;
+                throw Slip(fmt::format("attribute \"{}\": {}", attribute, slip.what()));
+            }
+        }
         addTransitions(blueprint, *widget);
     } catch (const Slip& slip) {
         throw Slip(fmt::format("{}: {}", blueprint.origin(), slip.what()));

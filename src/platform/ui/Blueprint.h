@@ -13,6 +13,12 @@ namespace lair::ui {
 /// One attribute, already parsed. `scope` is the component in whose file it is written.
 using Setter = std::function<void(Widget& target, Widget& scope)>;
 
+/// A setter and the attribute that it comes from, which a failure names. Empty for what the reader adds itself.
+struct NamedSetter {
+    std::string attribute;
+    Setter set;
+};
+
 /// One element of a package, with all its text parsed, so that making a widget from it is only a matter of calls.
 struct Blueprint {
     struct ControllerSpec {
@@ -34,7 +40,7 @@ struct Blueprint {
 
     std::vector<ControllerSpec> controllers;
     std::vector<Blueprint> children;
-    std::vector<Setter> setters;
+    std::vector<NamedSetter> setters;
     std::vector<std::shared_ptr<const Timeline>> transitions;
 
     /// File and line.

@@ -160,7 +160,7 @@ public:
                 blueprint.transitions.push_back(readTransition(inner));
             } else if (isList(blueprint)) {
                 if (inner.previous_sibling()) file_.at(inner, [] { throw Slip("a list has one row template"); });
-                blueprint.setters.push_back(rowTemplate(inner, turn));
+                blueprint.setters.push_back({{}, rowTemplate(inner, turn)});
             } else {
                 for (const Turn each : file_.at(inner, [&] { return turnsOf(inner, turn); })) {
                     blueprint.children.push_back(read(inner, false, each));
@@ -270,7 +270,7 @@ std::shared_ptr<const Blueprint> PackageReader::blueprintIfAny(std::string_view 
 
     Blueprint read = ComponentReader(*this, package, file).read(file.root(), true, {});
     read.setters.insert(read.setters.begin(),
-                        [name = std::string(component)](Widget& root, Widget&) { root.setName(name); });
+                        {{}, [name = std::string(component)](Widget& root, Widget&) { root.setName(name); }});
     return blueprints[std::string(component)] = std::make_shared<const Blueprint>(std::move(read));
 }
 

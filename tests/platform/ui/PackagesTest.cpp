@@ -33,6 +33,7 @@ TEST_F(PackagesTest, ABrokenFileIsNamedWithItsLine) {
         {"<box x-c1='1|2|3'/>", "more values than pages"},
         {"<Button ghost.x='1'/>", "no child \"ghost\""},
         {"<image max='3'/>", "not the kind"},
+        {"<image max='3'/>", "attribute \"max\""},
         {"<text repeat='3' text='$[a|b]'/>", "every turn"},
         {"<transition name='t'><tween spin='1'/></transition>", "spin"},
         {"<box repeat='2147483647'/>", "from 1 to 9999"},
