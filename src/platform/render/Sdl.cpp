@@ -70,9 +70,10 @@ std::uint64_t dividedBy255(std::uint64_t products) {
 /// `inkAlpha` and `tint` are in the same lanes as the channels.
 void blendFour(std::uint32_t coverage, __m128i inkAlpha, __m128i tint, Uint32* pixels) {
     const __m128i none = _mm_setzero_si128();
+    // Any 16-bit number times 0x8081, shifted down by 23, is that number divided by 255, rounded down.
     const auto dividedBy255 = [](__m128i products) {
-        const __m128i sum = _mm_add_epi16(_mm_add_epi16(products, _mm_srli_epi16(products, 8)), _mm_set1_epi16(1));
-        return _mm_srli_epi16(sum, 8);
+        constexpr short kReciprocal = static_cast<short>(0x8081);
+        return _mm_srli_epi16(_mm_mulhi_epu16(products, _mm_set1_epi16(kReciprocal)), 7);
     };
     const auto blended = [&](__m128i below, __m128i alpha) {
         const __m128i over = dividedBy255(_mm_mullo_epi16(tint, alpha));
