@@ -71,6 +71,7 @@ std::string runningProgram() {
 
 /// An entry's file, read up to its pixels.
 struct Entry {
+    std::unique_ptr<char[]> buffer;  ///< The stream's, which outlives it.
     std::unique_ptr<FILE, int (*)(FILE*)> stream;
     std::time_t used;
     int width;
@@ -81,9 +82,19 @@ struct Entry {
 /// Nothing unless the header is whole and sound, names the digest that the file is named by, and the file holds
 /// exactly the pixels that it announces.
 std::optional<Entry> openEntry(const std::string& file, const std::array<std::uint64_t, 2>& named) {
-    Entry entry{{std::fopen(file.c_str(), "rb"), std::fclose}, 0, 0, 0, {}};
+    // Given a buffer, the stream spares the look at the file that it would take to size one of its own; most entries
+    // fit in it whole.
+    constexpr std::size_t kBufferBytes = 4096;
+    Entry entry{std::make_unique_for_overwrite<char[]>(kBufferBytes),
+                {std::fopen(file.c_str(), "rb"), std::fclose},
+                0,
+                0,
+                0,
+                {}};
     struct stat status {};
-    if (!entry.stream || fstat(fileno(entry.stream.get()), &status) != 0) return std::nullopt;
+    if (!entry.stream || std::setvbuf(entry.stream.get(), entry.buffer.get(), _IOFBF, kBufferBytes) != 0 ||
+        fstat(fileno(entry.stream.get()), &status) != 0)
+        return std::nullopt;
     std::array<char, kHeaderBytes> header{};
     std::array<std::uint64_t, 2> kept{};
     std::array<std::int32_t, kNumbers> numbers{};
