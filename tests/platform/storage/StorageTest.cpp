@@ -62,6 +62,48 @@ TEST(Database, AStatementIsExactlyOne) {
     EXPECT_EQ(rows.text(0), "b");
 }
 
+// A cell gives each stored value back as it went in, whatever its type, and reads as another type as SQLite converts.
+TEST(Database, ACellGivesBackEveryTypeAsStored) {
+    auto database = Database::inMemory();
+    database.execute("CREATE TABLE t (v)");
+    const std::string bytes = "a\0b\xff"s;
+    auto add = database.prepare("INSERT INTO t VALUES (?)");
+    add.bind(INT64_MIN).step();
+    add.bind(INT64_MAX).step();
+    add.bind(-0.5).step();
+    add.bind(std::string_view(bytes)).step();
+    add.bind(Blob{bytes}).step();
+    add.bind(nullptr).step();
+    add.bind(Blob{""}).step();
+    using Type = Statement::Type;
+    struct Case {
+        Type type;
+        Int integer;
+        double real;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {Type::Integer, INT64_MIN, -0x1p63, "-9223372036854775808"},
+        {Type::Integer, INT64_MAX, 0x1p63, "9223372036854775807"},
+        {Type::Real, 0, -0.5, "-0.5"},
+        {Type::Text, 0, 0, bytes},
+        {Type::Blob, 0, 0, bytes},
+        {Type::Null, 0, 0, ""},
+        {Type::Blob, 0, 0, ""},
+    };
+    auto rows = database.query("SELECT v FROM t ORDER BY rowid");
+    for (const Case& expected : cases) {
+        ASSERT_TRUE(rows.step());
+        const Statement::Cell cell = rows.cell(0);
+        EXPECT_EQ(cell.type(), expected.type) << expected.text;
+        EXPECT_EQ(rows.cell(0).text(), expected.text);
+        EXPECT_EQ(rows.cell(0).integer(), expected.integer) << expected.text;
+        EXPECT_EQ(rows.cell(0).real(), expected.real) << expected.text;
+        EXPECT_EQ(cell.type(), rows.type(0));
+    }
+    EXPECT_FALSE(rows.step());
+}
+
 TEST(Files, DownloadsShadowPackagedFiles) {
     const TemporaryDirectory folder;
     Files files(folder / "writable", folder / "packaged");
