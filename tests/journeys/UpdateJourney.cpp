@@ -23,6 +23,7 @@ namespace {
 using Contents = std::map<std::string, std::string>;
 using Fault = devserver::Site::Fault;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 constexpr const char* kNetworkText = "网络异常，请重试...";
 
@@ -280,33 +281,53 @@ TEST_P(UpdateJourney, AChangedTableRowTakesEffect) {
     EXPECT_THAT(fetchedPackages(), ElementsAre());
 }
 
-TEST(UpdateFromElsewhere, AnotherProgramsZipFromAPlainServerWorks) {
+/// A zip archive of these files, made by another program than ours.
+std::string foreignZip(const Contents& files) {
     const storage::TemporaryDirectory package;
-    const storage::TemporaryDirectory served;
-    const std::string big = noise(200'000);
-    storage::writeFile(package / "res/深/a b.txt", "foreign");
-    storage::writeFile(package / "res/big", big);
-    storage::writeFile(package / "filelist.json", fmt::format(R"({{"{}": "res/big"}})", storage::md5(big)));
+    const storage::TemporaryDirectory made;
+    for (const auto& [name, bytes] : files) storage::writeFile(package / name, bytes);
     const auto zip = fmt::format("cd '{}' && LC_ALL=C.UTF-8 cmake -E tar cf '{}' --format=zip .",
-                                 package.path().string(), (served / "p.zip").string());
-    ASSERT_EQ(std::system(zip.c_str()), 0);
+                                 package.path().string(), (made / "p.zip").string());
+    if (std::system(zip.c_str()) != 0) throw std::runtime_error("cannot make a zip archive");
+    return storage::readFile(made / "p.zip").value();
+}
 
+/// An Android phone that updates from a plain web server, with a package that none of our code has made.
+class UpdateFromElsewhere : public testing::Test {
+protected:
+    UpdateFromElsewhere() {
+        rig.settings.platform = "android";
+        rig.settings.loginHost = host;
+        rig.beforeFrame = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
+        rig.start();
+    }
+
+    const std::string big = noise(200'000);
     const std::string host = ownLoopbackAddress();
-    const PlainHttpServer server(
-        host, devserver::kMainPort,
+    const PlainHttpServer server{
+        host,
+        devserver::kMainPort,
         {{"serverlist.txt", fmt::format(R"(return {{ [0] = {{ status = 1, ip = "{}:{}", name = "1", index = 1 }} }})",
                                         host, devserver::kMainPort)},
          {"versionlist.json", R"({"AppVer": "1.2.0.0", "ResVer": {"7": "p.zip"}})"},
-         {"p.zip", storage::readFile(served / "p.zip").value()}});
-    Rig rig({.realHttp = true});
-    rig.settings.platform = "android";
-    rig.settings.loginHost = host;
-    rig.beforeFrame = [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); };
-    rig.start();
+         {"p.zip", foreignZip({{"res/深/a b.txt", "foreign"},
+                               {"res/big", big},
+                               {"filelist.json", fmt::format(R"({{"{}": "res/big"}})", storage::md5(big))}})}}};
+    Rig rig{{.realHttp = true}};
+};
+
+TEST_F(UpdateFromElsewhere, AnotherProgramsZipFromAPlainServerWorks) {
     rig.player().waitUntil([&] { return handedOver(rig); }, 300);
     EXPECT_EQ(rig.process().installation->get_szCurVersion(), "7");
     EXPECT_EQ(rig.files().read("深/a b.txt"), "foreign");
     EXPECT_THAT(rig.takeErrors(), ElementsAre());
+}
+
+// Runs on its own, in a process that cannot open the library that reads zip archives (see tests/CMakeLists.txt).
+TEST_F(UpdateFromElsewhere, DISABLED_WithoutItsUnpackerTheUpdateStallsAndSaysWhy) {
+    rig.player().waitUntil([&] { return rig.player().seesText("创建文件失败，请重试..."); }, 300);
+    EXPECT_FALSE(handedOver(rig));
+    EXPECT_THAT(rig.takeErrors(), ElementsAre(HasSubstr("libzip")));
 }
 
 }  // namespace

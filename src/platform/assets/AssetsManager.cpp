@@ -60,7 +60,14 @@ void AssetsManager::download(const std::string& rootUrl, const std::string& name
 void AssetsManager::onDownloaded(const net::HttpResponse& response) {
     if (response.failure == net::HttpResponse::Failure::Write) return fail(Code::CreateFile);
     if (!response.ok()) return fail(Code::Network);
-    unzipper_ = std::make_unique<Unzipper>(workshop_ / kArchive, workshop_ / kUnpacked);
+    try {
+        unzipper_ = std::make_unique<Unzipper>(workshop_ / kArchive, workshop_ / kUnpacked);
+    } catch (const std::runtime_error&) {
+        // The unpacker's library could not be opened: the update ends as one that cannot write its files would,
+        // rather than waiting forever, and the reason goes on to the error report.
+        fail(Code::CreateFile);
+        throw;
+    }
     unpackForAMoment();
 }
 

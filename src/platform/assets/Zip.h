@@ -18,6 +18,7 @@ class Unzipper {
 public:
     enum class State { Working, Done, Damaged, CannotWrite };
 
+    /// Throws `std::runtime_error` when the library that reads zip archives cannot be opened.
     Unzipper(const std::filesystem::path& archive, std::filesystem::path destination);
     ~Unzipper();
 
