@@ -1,8 +1,10 @@
 #include "platform/storage/Files.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -33,6 +35,12 @@ bool isFileAt(const std::string& path) {
 bool isDirectoryAt(const std::string& path) {
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+/// Whether the path is the root or lies below it, by their texts.
+bool within(std::string_view path, std::string_view root) {
+    return path.starts_with(root) &&
+           (path.size() == root.size() || root.ends_with('/') || path[root.size()] == Path::preferred_separator);
 }
 
 /// Absolute, without dots and without a closing slash, so that equal places compare equal.
@@ -180,16 +188,57 @@ std::optional<Path> Files::firstCandidate(const Path& name, Test test) const {
     return std::nullopt;
 }
 
+// Most names are looked for along two or three search paths before one holds them, and most of those folders do not
+// exist at all, so a start asked the disk about a thousand times for what a few dozen listings tell. Only folders of
+// what was shipped are listed, which nothing changes while the client runs: updates land in the writable directory,
+// which is always asked, and any change made through this forgets every listing, in case an absolute name led it into
+// a shipped folder.
+bool Files::holds(const std::string& path, Kind kind) const {
+    const auto asked = [&] { return kind == Kind::File ? isFileAt(path) : isDirectoryAt(path); };
+    const auto slash = path.rfind(Path::preferred_separator);
+    // A ".." step could lead anywhere, and a listing of the root would cover everything.
+    if (slash == std::string::npos || slash == 0 || path.find("..") != std::string::npos) return asked();
+    const std::string_view folder = std::string_view(path).substr(0, slash);
+    if (!within(folder, packaged_.native()) || within(folder, writable_.native())) return asked();
+    const Listing& listing = listingOf(folder);
+    if (!listing) return asked();
+    const auto entry = listing->find(std::string_view(path).substr(slash + 1));
+    if (entry == listing->end()) return false;
+    return entry->second == Kind::Unknown ? asked() : entry->second == kind;
+}
+
+const Files::Listing& Files::listingOf(std::string_view directory) const {
+    const auto known = listings_.find(directory);
+    if (known != listings_.end()) return known->second;
+    auto& [name, listing] = *listings_.emplace(directory, std::nullopt).first;
+    const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(name.c_str()), ::closedir);
+    if (!folder) {
+        // A folder that is not there holds nothing; one that may not be read is asked about each name.
+        if (errno == ENOENT || errno == ENOTDIR) listing.emplace();
+        return listing;
+    }
+    listing.emplace();
+    while (const dirent* entry = ::readdir(folder.get())) {
+        // Links, and whatever the file system does not tell, are asked about when wanted.
+        const Kind kind = entry->d_type == DT_REG   ? Kind::File
+                          : entry->d_type == DT_DIR ? Kind::Directory
+                                                    : Kind::Unknown;
+        listing->emplace(entry->d_name, kind);
+    }
+    return listing;
+}
+
 std::optional<Path> Files::find(const Path& name) const {
-    return firstCandidate(name, isFileAt);
+    return firstCandidate(name, [&](const std::string& path) { return holds(path, Kind::File); });
 }
 
 std::optional<Path> Files::findPackaged(const Path& name) const {
-    return firstCandidate(name, [&](const std::string& path) { return !isBelow(writable_, path) && isFileAt(path); });
+    return firstCandidate(
+        name, [&](const std::string& path) { return !isBelow(writable_, path) && holds(path, Kind::File); });
 }
 
 bool Files::directoryExists(const Path& name) const {
-    return firstCandidate(name, isDirectoryAt).has_value();
+    return firstCandidate(name, [&](const std::string& path) { return holds(path, Kind::Directory); }).has_value();
 }
 
 std::optional<std::string> Files::read(const Path& name) const {
@@ -207,7 +256,7 @@ std::vector<Path> Files::walk(const Path& directory) const {
 
 bool Files::copy(const Path& from, const Path& to) {
     const auto source = find(from);
-    return source && copyFile(*source, writable_ / to);
+    return changed(source && copyFile(*source, writable_ / to));
 }
 
 }  // namespace lair::storage

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace lair::storage {
@@ -31,7 +32,8 @@ std::vector<Path> walk(const Path& directory);
 std::optional<Path> pathInside(const Path& root, std::string_view name);
 
 /// The client's view of the disk: one directory that it may write to, and the search paths through which a relative
-/// name finds its file. An absolute name stands for itself.
+/// name finds its file. An absolute name stands for itself. What was shipped is taken not to change while the client
+/// runs, other than through this.
 class Files {
 public:
     /// Creates the writable directory. The packaged one holds what was shipped, and is searched last.
@@ -57,13 +59,32 @@ public:
     std::vector<Path> walk(const Path& directory) const;
 
     // A relative name to write to or remove lies in the writable directory.
-    bool write(const Path& name, std::string_view bytes) { return writeFile(writable_ / name, bytes); }
-    bool append(const Path& name, std::string_view bytes) { return appendToFile(writable_ / name, bytes); }
+    bool write(const Path& name, std::string_view bytes) { return changed(writeFile(writable_ / name, bytes)); }
+    bool append(const Path& name, std::string_view bytes) { return changed(appendToFile(writable_ / name, bytes)); }
     bool copy(const Path& from, const Path& to);
-    bool createDirectory(const Path& name) { return createDirectories(writable_ / name); }
-    bool remove(const Path& name) { return removeAll(writable_ / name); }
+    bool createDirectory(const Path& name) { return changed(createDirectories(writable_ / name)); }
+    bool remove(const Path& name) { return changed(removeAll(writable_ / name)); }
 
 private:
+    enum class Kind : unsigned char { File, Directory, Unknown };
+    /// Looks texts up by a view of them, without a copy.
+    struct TextHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+    template <class Value>
+    using ByText = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+    /// The names in one shipped directory, or none when it could not be read.
+    using Listing = std::optional<ByText<Kind>>;
+
+    /// Whether there is a file, or a directory, at that place.
+    bool holds(const std::string& path, Kind kind) const;
+    const Listing& listingOf(std::string_view directory) const;
+    /// Forgets the listings after a change that may reach into a shipped directory.
+    bool changed(bool result) {
+        listings_.clear();
+        return result;
+    }
+
     std::vector<Path> candidates(const Path& name) const;
     /// The first of the candidates that passes the test, made one at a time, since the first one or two usually do.
     template <class Test>
@@ -72,6 +93,8 @@ private:
     Path writable_;
     Path packaged_;
     std::vector<Path> searchPaths_;
+    /// By the text of each shipped directory looked into so far.
+    mutable ByText<Listing> listings_;
 };
 
 }  // namespace lair::storage

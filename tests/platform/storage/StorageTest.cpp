@@ -131,6 +131,26 @@ TEST(Files, DownloadsShadowPackagedFiles) {
     EXPECT_EQ(files.read("b"), "");
 }
 
+TEST(Files, FindsWhatAppearsInTheWritableDirectoryAfterALookupMissed) {
+    const TemporaryDirectory folder;
+    Files files(folder / "writable", folder / "packaged");
+    writeFile(folder / "packaged/res/a", "packaged");
+    std::filesystem::create_symlink(folder / "packaged/res/a", folder / "packaged/res/link");
+    std::filesystem::create_directory_symlink(folder / "packaged/res", folder / "packaged/res/folder");
+    files.setSearchPaths({files.writableDirectory() / "res", "res"});
+    EXPECT_FALSE(files.find("b"));
+    EXPECT_FALSE(files.find("missing/b")) << "in a folder that is nowhere";
+
+    writeFile(files.writableDirectory() / "res/b", "downloaded");
+    EXPECT_EQ(files.read("b"), "downloaded") << "written behind the back of the lookups, as a download is";
+    EXPECT_EQ(files.read("link"), "packaged");
+    EXPECT_TRUE(files.directoryExists("folder"));
+    EXPECT_FALSE(files.find("folder"));
+
+    files.write(folder / "packaged/res/c", "");
+    EXPECT_TRUE(files.find("c")) << "written through the files, even into a shipped folder";
+}
+
 TEST(Md5, GivesTheKnownDigests) {
     // Across the lengths where the padding takes one block or two.
     const std::pair<std::string, std::string> cases[] = {
