@@ -4,6 +4,10 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -23,6 +27,25 @@ constexpr Uint32 kClear = 0;
 /// The same colour in the texture's order of the channels.
 Uint32 texturePixel(Color color) {
     return Uint32{color.a} << 24 | Uint32{color.r} << 16 | Uint32{color.g} << 8 | color.b;
+}
+
+SDL_malloc_func sdlAllocate = nullptr;
+
+/// SDL clears every surface that it makes, a texture's or a window's, and so would touch each page of it in turn.
+void* allocateWhole(std::size_t bytes) {
+    void* const block = sdlAllocate(bytes);
+#ifdef MADV_POPULATE_WRITE
+    // From where the C library gives a block pages of its own; smaller ones mostly land on pages already in use.
+    constexpr std::size_t kLargeBlock = 128 << 10;
+    if (block && bytes >= kLargeBlock) {
+        const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        const auto start = (reinterpret_cast<std::uintptr_t>(block) + page - 1) / page * page;
+        const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) / page * page;
+        // Where the system cannot, the pages come one fault at a time as before.
+        if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+    }
+#endif
+    return block;
 }
 
 /// Turns a run of pixels of four bytes from the bitmap's order of the channels into the texture's, or back: in memory
@@ -90,6 +113,17 @@ void blendFour(std::uint32_t coverage, __m128i inkAlpha, __m128i tint, Uint32* p
 #endif
 
 }  // namespace
+
+void allocateLargeBlocksWhole() {
+    SDL_malloc_func allocate = nullptr;
+    SDL_calloc_func allocateCleared = nullptr;
+    SDL_realloc_func reallocate = nullptr;
+    SDL_free_func release = nullptr;
+    SDL_GetMemoryFunctions(&allocate, &allocateCleared, &reallocate, &release);
+    if (allocate == allocateWhole) return;
+    sdlAllocate = allocate;
+    SDL_SetMemoryFunctions(allocateWhole, allocateCleared, reallocate, release);
+}
 
 Bitmap toBitmap(SDL_Surface* surface) {
     Owned<SDL_Surface> source(surface);

@@ -27,6 +27,11 @@ Owned<T> own(T* made, const char* what) {
     return Owned<T>(made);
 }
 
+/// Has SDL's large blocks, which it clears as soon as it has them, handed over with all their pages in place: asking
+/// for them all at once costs the system about half of what a fault on each page does. They still come from SDL's
+/// own allocator, and everything else is left to it.
+void allocateLargeBlocksWhole();
+
 /// Takes over the surface. A null one gives an empty bitmap.
 Bitmap toBitmap(SDL_Surface* surface);
 /// Creates the file's folders too.

@@ -38,6 +38,7 @@ bool hasGraphicsCard() {
 class Video {
 public:
     Video() {
+        allocateLargeBlocksWhole();
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
