@@ -53,11 +53,22 @@ Bitmap resampledAndTransposed(const Bitmap& source, int length) {
     // Several taps read each pixel, so its channels become numbers only once. The sums are those of `Mix::add`.
     std::vector<Channels> channels(source.pixels.size());
     std::vector<float> alphas(source.pixels.size());
-    for (std::size_t at = 0; at < source.pixels.size(); ++at) {
-        const Color color = source.pixels[at];
-        channels[at] =
-            Channels{static_cast<float>(color.r), static_cast<float>(color.g), static_cast<float>(color.b), 1};
-        alphas[at] = color.a;
+    // A clear pixel adds nothing to a sum, so the taps of each row need only cover the span from its first pixel that
+    // is not clear to its last: pictures such as emoji are clear all around, and often half clear.
+    std::vector<std::pair<int, int>> inked(static_cast<std::size_t>(source.height), {source.width, -1});
+    for (int y = 0; y < source.height; ++y) {
+        auto& [left, right] = inked[static_cast<std::size_t>(y)];
+        for (int x = 0; x < source.width; ++x) {
+            const auto at = static_cast<std::size_t>(std::ptrdiff_t{y} * source.width + x);
+            const Color color = source.pixels[at];
+            // Its alpha is nought from the start, which makes its channels count for none.
+            if (color.a == 0) continue;
+            channels[at] =
+                Channels{static_cast<float>(color.r), static_cast<float>(color.g), static_cast<float>(color.b), 1};
+            alphas[at] = color.a;
+            left = std::min(left, x);
+            right = x;
+        }
     }
     std::vector<float> weights;
     for (int x = 0; x < length; ++x) {
@@ -73,11 +84,15 @@ Bitmap resampledAndTransposed(const Bitmap& source, int length) {
 
         const float* const taps = weights.data();
         for (int y = 0; y < source.height; ++y) {
-            const auto start = static_cast<std::size_t>(std::ptrdiff_t{y} * source.width + first);
+            const auto [left, right] = inked[static_cast<std::size_t>(y)];
+            const int from = std::max(first, left);
+            const int to = std::min(last, right);
+            if (from > to) continue;  // The pixel stays clear.
+            const auto start = static_cast<std::size_t>(std::ptrdiff_t{y} * source.width);
             const Channels* const row = channels.data() + start;
             const float* const opacities = alphas.data() + start;
             Channels sum{};
-            for (int i = 0; i <= last - first; ++i) sum += row[i] * (opacities[i] * taps[i]);
+            for (int i = from; i <= to; ++i) sum += row[i] * (opacities[i] * taps[i - first]);
             result.at(y, x) = Mix{sum[0], sum[1], sum[2], sum[3]}.color();
         }
     }

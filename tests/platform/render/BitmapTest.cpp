@@ -21,5 +21,23 @@ TEST(Bitmap, AnAreaIsOpaqueUnlessOnePixelInItIsNot) {
     }
 }
 
+TEST(Bitmap, ALonePixelKeepsItsColourWhereverItSitsInAClearPicture) {
+    // At the edges and inside, so that a row's inked span is right at both of its ends; shrunk and enlarged.
+    constexpr Color kInk{200, 40, 10, 255};
+    for (const auto& [x, y] : {std::pair{0, 0}, {7, 0}, {0, 5}, {7, 5}, {3, 2}, {4, 3}}) {
+        for (const auto& [columns, rows] : {std::pair{4, 3}, {12, 9}}) {
+            Bitmap bitmap(8, 6);
+            bitmap.at(x, y) = kInk;
+            const Bitmap resampled = bitmap.resampled(columns, rows);
+            const Color nearest = resampled.at(x * columns / 8, y * rows / 6);
+            EXPECT_GT(nearest.a, 0) << x << "," << y << " at " << columns << "x" << rows;
+            EXPECT_EQ((Color{nearest.r, nearest.g, nearest.b, 255}), kInk) << x << "," << y << " at " << columns;
+            int inked = 0;
+            for (const Color color : resampled.pixels) inked += color.a > 0 ? 1 : 0;
+            EXPECT_LT(inked, columns * rows / 2) << "the ink stays near " << x << "," << y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lair::render
