@@ -121,10 +121,18 @@ void Bitmap::overlay(const Bitmap& other, int left, int top) {
         for (int x = 0; x < other.width; ++x) {
             const Color above = other.at(x, y);
             Color& below = at(left + x, top + y);
-            Mix mix;
-            mix.add(above, 1);
-            mix.add(below, 1 - above.a / 255.0F);
-            below = mix.color();
+            // What the blend gives in the commonest cases: an opaque pixel hides what is below it, and a clear one
+            // leaves it as it is, with no colour in it when it is clear too.
+            if (above.a == 255) {
+                below = above;
+            } else if (above.a == 0) {
+                if (below.a == 0) below = {0, 0, 0, 0};
+            } else {
+                Mix mix;
+                mix.add(above, 1);
+                mix.add(below, 1 - above.a / 255.0F);
+                below = mix.color();
+            }
         }
     }
 }

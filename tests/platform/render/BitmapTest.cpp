@@ -39,5 +39,26 @@ TEST(Bitmap, ALonePixelKeepsItsColourWhereverItSitsInAClearPicture) {
     }
 }
 
+TEST(Bitmap, AnOverlayBlendsEachPixelOverWhatIsBelowIt) {
+    struct Case {
+        Color above, below, expected;
+    };
+    for (const auto& [above, below, expected] : {
+             Case{{255, 0, 0, 255}, {0, 0, 255, 128}, {255, 0, 0, 255}},    // opaque hides
+             Case{{255, 0, 0, 0}, {0, 0, 255, 128}, {0, 0, 255, 128}},      // clear leaves
+             Case{{255, 0, 0, 0}, {0, 90, 255, 0}, {0, 0, 0, 0}},           // clear on clear has no colour
+             Case{{255, 0, 0, 128}, {0, 0, 255, 255}, {128, 0, 127, 255}},  // half over opaque
+             Case{{255, 0, 0, 128}, {0, 0, 255, 0}, {255, 0, 0, 128}},      // half over clear
+         }) {
+        Bitmap bitmap(2, 1);
+        bitmap.at(1, 0) = below;
+        Bitmap top(1, 1);
+        top.at(0, 0) = above;
+        bitmap.overlay(top, 1, 0);
+        EXPECT_EQ(bitmap.at(1, 0), expected) << int{above.a} << " over " << int{below.a};
+        EXPECT_EQ(bitmap.at(0, 0), (Color{0, 0, 0, 0})) << "outside the overlay";
+    }
+}
+
 }  // namespace
 }  // namespace lair::render
