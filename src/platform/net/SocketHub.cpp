@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/core/Errors.h"
 
 namespace lair::net {
@@ -200,6 +202,10 @@ bool SocketHub::serviceOnce() {
     busy_ = false;
     lws_service(context_, kDoNotWait);
     return busy_;
+}
+
+bool SocketHub::hasNews() const {
+    return std::ranges::any_of(links_, &SocketLink::hasNews);
 }
 
 bool SocketHub::deliver() {

@@ -48,6 +48,8 @@ public:
     /// Tells whether there was any news.
     bool deliver(ErrorTrap& errors);
     bool finished() const { return ended_ && !connection_ && news_.empty(); }
+    /// Tells whether something has come that `deliver` has yet to pass on.
+    bool hasNews() const { return !news_.empty(); }
 
 private:
     struct News {
@@ -88,6 +90,8 @@ public:
     std::shared_ptr<SocketLink> addLink();
     static std::unique_ptr<Socket> socketFor(std::shared_ptr<SocketLink> link);
     bool idle() const { return links_.empty(); }
+    /// Tells whether a connection holds something that `deliver` has yet to pass on.
+    bool hasNews() const;
 
     /// Moves bytes, waiting up to that many seconds for some.
     void service(double wait);

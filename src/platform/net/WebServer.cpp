@@ -77,6 +77,8 @@ public:
         }
     }
 
+    bool hasArrivals() const { return !arrivals_.empty(); }
+
     void resumeSlowReplies() {
         for (const auto& [connection, exchange] : exchanges_) {
             if (exchange.bytesPerPoll) lws_callback_on_writable(connection);
@@ -160,7 +162,8 @@ WebServer::~WebServer() = default;
 
 void WebServer::poll(double wait) {
     service_->resumeSlowReplies();
-    service_->service(wait);
+    // What came in while the last poll's answers went out is here already, and must not sit out a whole wait.
+    service_->service(service_->hasNews() || service_->hasArrivals() ? 0 : wait);
     service_->handOverArrivals();
     service_->deliver();
     // What the handlers sent goes out now, not at the next poll.
