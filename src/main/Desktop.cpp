@@ -2,7 +2,9 @@
 
 #include <fmt/chrono.h>
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "platform/host/Browser.h"
 #include "platform/storage/BuildDirectory.h"
@@ -47,11 +49,33 @@ Desktop::Desktop(const CommandLine& commandLine, Log::Sink console)
 }
 
 void Desktop::run(const Callback& everyFrame) {
-    window_.run(stage_, input_, [&] {
-        http_.poll();
-        sockets_.poll();
-        if (everyFrame) everyFrame();
-    });
+    window_.run(
+        stage_, input_,
+        [&] {
+            pollNetwork();
+            if (everyFrame) everyFrame();
+        },
+        [this](auto due) { waitForNews(due); });
+}
+
+void Desktop::pollNetwork() {
+    http_.poll();
+    sockets_.poll();
+}
+
+/// Between frames, what the servers send is taken as it comes, not at the next frame: logging in takes several turns
+/// with the server, and each would otherwise wait for a frame, drawn meanwhile, of its own. Seldom more than a few
+/// answers come in one frame; beyond that, the rest waits for the frame as before.
+void Desktop::waitForNews(std::chrono::steady_clock::time_point due) {
+    constexpr int kMostWakesPerFrame = 8;
+    for (int wake = 0; wake < kMostWakesPerFrame && !(network_.idle() && http_.idle()); ++wake) {
+        const std::chrono::duration<double> left = due - std::chrono::steady_clock::now();
+        if (left.count() <= 0) return;
+        // What came in while the last answers went out is here already.
+        if (!network_.hasNews()) network_.service(left.count());
+        stage_.errors().run([this] { pollNetwork(); });
+    }
+    std::this_thread::sleep_until(due);
 }
 
 }  // namespace lair

@@ -35,6 +35,9 @@ public:
     Client& client() { return client_; }
 
 private:
+    void pollNetwork();
+    void waitForNews(std::chrono::steady_clock::time_point due);
+
     storage::Files files_;
     storage::KeyValueStore store_;
     SystemClock clock_;

@@ -18,6 +18,8 @@ public:
 
     void send(HttpRequest request, const Lifetime& owner, OnDone onDone) override;
     void poll() override;
+    /// Tells whether no transfer is under way.
+    bool idle() const { return transfers_.empty(); }
 
 private:
     class Transfer;

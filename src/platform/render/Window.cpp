@@ -148,7 +148,7 @@ Window::Window(const std::string& title, ResourceLibrary& resources,
 
 Window::~Window() = default;
 
-void Window::run(scene::Stage& stage, ui::Input& input, const Callback& poll) {
+void Window::run(scene::Stage& stage, ui::Input& input, const Callback& poll, const Wait& wait) {
     State& state = *state_;
     WindowInput windowInput(state.window.get(), state.renderer.get(), stage, input);
     auto due = FrameClock::now();
@@ -157,7 +157,11 @@ void Window::run(scene::Stage& stage, ui::Input& input, const Callback& poll) {
         // short of a twentieth of a second, the battle's timer would wait for a fourth.
         const auto next = std::max(due + (state.minimised ? kHiddenFrame : kFrame), FrameClock::now());
         const std::chrono::duration<double> elapsed = next - std::exchange(due, next);
-        std::this_thread::sleep_until(due);
+        if (wait) {
+            wait(due);
+        } else {
+            std::this_thread::sleep_until(due);
+        }
 
         for (SDL_Event event; SDL_PollEvent(&event);) {
             state.handle(event, stage);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,9 +31,14 @@ public:
            const std::optional<std::filesystem::path>& rasterFolder = std::nullopt);
     ~Window();
 
+    /// Spends the time until the next frame is due, which it is given. It may deliver what the network brings
+    /// meanwhile, but draws nothing.
+    using Wait = std::function<void(std::chrono::steady_clock::time_point)>;
+
     /// Runs frames until the window is closed or `quit` is called. A frame hands pointer and keyboard to `input`,
-    /// calls `poll` (the place to deliver what the network has brought), updates the stage and draws it.
-    void run(scene::Stage& stage, ui::Input& input, const Callback& poll);
+    /// calls `poll` (the place to deliver what the network has brought), updates the stage and draws it. Between
+    /// frames it calls `wait`, or sleeps.
+    void run(scene::Stage& stage, ui::Input& input, const Callback& poll, const Wait& wait = nullptr);
     /// Ends `run` after the current frame.
     void quit();
 
