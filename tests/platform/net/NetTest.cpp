@@ -105,7 +105,11 @@ protected:
     SocketEvents accept(const std::string& asked, std::unique_ptr<Socket> socket) {
         target = asked;
         peer = std::move(socket);
-        return {.onMessage = [this](const std::string& bytes) { peer->send(bytes); },
+        return {.onMessage =
+                    [this](const std::string& bytes) {
+                        peer->send(bytes);
+                        if (whileAnswering) std::exchange(whileAnswering, nullptr)();
+                    },
                 .onClose = [this] { peer.reset(); }};
     }
 
@@ -117,6 +121,8 @@ protected:
     std::string target;
     std::unique_ptr<Socket> peer;
     std::vector<std::string> heard;
+    /// Runs once, while the server hands on a message.
+    std::function<void()> whileAnswering;
     WebServer server{
         host,
         {8200},
@@ -160,6 +166,22 @@ TEST_F(Net, ASocketMayGoFromInsideItsOwnEvent) {
     socket->send("second");
     pollUntil([&] { return !socket && !peer; });
     EXPECT_THAT(heard, ElementsAre("first"));
+}
+
+// The second message reaches the server while it sends its answer to the first, at the end of a poll.
+TEST_F(Net, AServerTakesAtOnceWhatCameWhileItsAnswersWentOut) {
+    const auto socket = connect("ws://" + address);
+    socket->send("first");
+    whileAnswering = [&] {
+        socket->send("second");
+        hub.service(0);
+    };
+    pollUntil([&] { return heard.size() == 2; });
+    const auto start = std::chrono::steady_clock::now();
+    server.poll(10);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    pollUntil([&] { return heard.size() == 3; });
+    EXPECT_THAT(heard, ElementsAre("open", "first", "second"));
 }
 
 TEST_F(Net, FailuresAreReported) {
