@@ -68,9 +68,11 @@ void Desktop::pollNetwork() {
 /// answers come in one frame; beyond that, the rest waits for the frame as before.
 void Desktop::waitForNews(std::chrono::steady_clock::time_point due) {
     constexpr int kMostWakesPerFrame = 8;
+    constexpr std::chrono::milliseconds kShortestWait{1};
     for (int wake = 0; wake < kMostWakesPerFrame && !(network_.idle() && http_.idle()); ++wake) {
         const std::chrono::duration<double> left = due - std::chrono::steady_clock::now();
-        if (left.count() <= 0) return;
+        // The library's waits count whole milliseconds: a shorter one would not wait at all.
+        if (left < kShortestWait) break;
         // What came in while the last answers went out is here already.
         if (!network_.hasNews()) network_.service(left.count());
         stage_.errors().run([this] { pollNetwork(); });
