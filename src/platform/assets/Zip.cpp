@@ -13,6 +13,8 @@
 namespace lair::assets {
 namespace {
 
+// The argument is a name, which cannot stand in parentheses.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define LAIR_ZIP_FUNCTION(name) decltype(&::zip_##name) name = library.function<decltype(&::zip_##name)>("zip_" #name)
 
 /// The functions of libzip, opened when the first archive is written or unpacked: a start that finds its files up to

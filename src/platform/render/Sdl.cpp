@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #ifdef __linux__
 #include <sys/mman.h>
@@ -38,11 +39,12 @@ void* allocateWhole(std::size_t bytes) {
     // From where the C library gives a block pages of its own; smaller ones mostly land on pages already in use.
     constexpr std::size_t kLargeBlock = 128 << 10;
     if (block && bytes >= kLargeBlock) {
-        const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-        const auto start = (reinterpret_cast<std::uintptr_t>(block) + page - 1) / page * page;
-        const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) / page * page;
+        const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        const auto address = reinterpret_cast<std::uintptr_t>(block);
+        auto* const start = static_cast<std::byte*>(block) + (page - address % page) % page;
+        auto* const end = static_cast<std::byte*>(block) + bytes - (address + bytes) % page;
         // Where the system cannot, the pages come one fault at a time as before.
-        if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+        if (end > start) madvise(start, end - start, MADV_POPULATE_WRITE);
     }
 #endif
     return block;

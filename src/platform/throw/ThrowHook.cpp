@@ -13,8 +13,11 @@
 
 #ifdef LAIR_OWN_RUNTIME
 
+// The linker gives these names to the wrapped function and to its wrapper.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" void __real___cxa_throw(void* exception, std::type_info* type, void (*destroy)(void*));
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" void __wrap___cxa_throw(void* exception, std::type_info* type, void (*destroy)(void*)) {
     lair::noteThrow();
     __real___cxa_throw(exception, type, destroy);
