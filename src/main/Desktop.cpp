@@ -65,7 +65,8 @@ void Desktop::pollNetwork() {
 
 /// Between frames, what the servers send is taken as it comes, not at the next frame: logging in takes several turns
 /// with the server, and each would otherwise wait for a frame, drawn meanwhile, of its own. Seldom more than a few
-/// answers come in one frame; beyond that, the rest waits for the frame as before.
+/// answers come in one frame; beyond that, the rest waits for the frame as before. So does everything once the player
+/// has pressed or typed meanwhile, so that the frame takes that input before what came after it.
 void Desktop::waitForNews(std::chrono::steady_clock::time_point due) {
     constexpr int kMostWakesPerFrame = 8;
     constexpr std::chrono::milliseconds kShortestWait{1};
@@ -75,6 +76,7 @@ void Desktop::waitForNews(std::chrono::steady_clock::time_point due) {
         if (left < kShortestWait) break;
         // What came in while the last answers went out is here already.
         if (!network_.hasNews()) network_.service(left.count());
+        if (render::Window::inputWaiting()) break;
         stage_.errors().run([this] { pollNetwork(); });
     }
     std::this_thread::sleep_until(due);

@@ -178,6 +178,11 @@ void Window::quit() {
     state_->quitting = true;
 }
 
+bool Window::inputWaiting() {
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_KEYDOWN, SDL_MULTIGESTURE) == SDL_TRUE;
+}
+
 std::uint64_t Window::framesDrawn() const {
     return state_->framesDrawn;
 }

@@ -43,6 +43,8 @@ public:
     void quit();
 
     std::uint64_t framesDrawn() const;
+    /// Tells whether a key, a pointer or a touch has come since the last frame took them.
+    static bool inputWaiting();
 
 private:
     struct State;

@@ -2,6 +2,9 @@
 #include <SDL2/SDL.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/render/ResourceLibrary.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Stage.h"
@@ -42,6 +45,29 @@ protected:
     scene::Stage stage{errors};
     ui::Input input{stage};
 };
+
+// The desktop waits on the network there, and stops handing on answers once the player has pressed.
+TEST_F(FrameLoop, SpendsTheTimeBetweenFramesInTheGivenWaitAndTellsWhetherInputHasCome) {
+    std::vector<std::chrono::steady_clock::time_point> dues;
+    int frames = 3;
+    window.run(
+        stage, input,
+        [&] {
+            if (--frames == 0) window.quit();
+        },
+        [&](auto due) {
+            dues.push_back(due);
+            std::this_thread::sleep_until(due);
+        });
+    ASSERT_EQ(dues.size(), 3U);
+    EXPECT_GE(dues[2] - dues[1], std::chrono::milliseconds(16));
+
+    EXPECT_FALSE(Window::inputWaiting());
+    send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 1, .y = 1}});
+    EXPECT_TRUE(Window::inputWaiting());
+    runFrames(1);
+    EXPECT_FALSE(Window::inputWaiting());
+}
 
 TEST_F(FrameLoop, DrawsOnlyWhatHasChangedAndCanBeSeen) {
     std::vector<std::string> heard;
