@@ -196,8 +196,11 @@ std::optional<Path> Files::firstCandidate(const Path& name, Test test) const {
 bool Files::holds(const std::string& path, Kind kind) const {
     const auto asked = [&] { return kind == Kind::File ? isFileAt(path) : isDirectoryAt(path); };
     const auto slash = path.rfind(Path::preferred_separator);
-    // A ".." step could lead anywhere, and a listing of the root would cover everything.
-    if (slash == std::string::npos || slash == 0 || path.find("..") != std::string::npos) return asked();
+    // A ".." step could lead anywhere, a listing of the root would cover everything, and a name that ends in a slash
+    // is the folder before it.
+    if (slash == std::string::npos || slash == 0 || slash + 1 == path.size() || path.find("..") != std::string::npos) {
+        return asked();
+    }
     const std::string_view folder = std::string_view(path).substr(0, slash);
     if (!within(folder, packaged_.native()) || within(folder, writable_.native())) return asked();
     const Listing& listing = listingOf(folder);

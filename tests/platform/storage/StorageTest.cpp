@@ -123,6 +123,7 @@ TEST(Files, DownloadsShadowPackagedFiles) {
     writeFile(folder / "packaged/res/sub/c", "");
     EXPECT_FALSE(files.find("sub")) << "a directory is no file";
     EXPECT_TRUE(files.directoryExists("sub"));
+    EXPECT_TRUE(files.directoryExists("sub/"));
     EXPECT_FALSE(files.directoryExists("sub/c"));
     EXPECT_EQ(files.find(folder / "packaged/res/sub/c"), folder / "packaged/res/sub/c");
     EXPECT_FALSE(files.find("missing"));
