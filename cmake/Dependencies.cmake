@@ -5,8 +5,6 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
 # platform/assets/Zip.cpp).
 pkg_check_modules(SDL_IMAGE REQUIRED SDL2_image)
 pkg_check_modules(ZIP REQUIRED libzip)
-pkg_check_modules(CRYPTO REQUIRED IMPORTED_TARGET libcrypto)
-pkg_check_modules(SSL REQUIRED IMPORTED_TARGET libssl)
 
 # The target Archive::PREFIX: the package MODULE linked from its static archive. Each shared library costs every start
 # the loader's time, and makes each of its symbol lookups slower. EXTRA names what the archive needs beyond pkg-config's
@@ -18,11 +16,22 @@ function(lair_archive prefix module)
   find_library(${prefix}_ARCHIVE NAMES lib${own}.a HINTS ${${prefix}_LIBRARY_DIRS} REQUIRED NO_CACHE)
   set(others ${${prefix}_STATIC_LIBRARIES})
   list(REMOVE_ITEM others ${own})
+  # A library that is itself linked from its archive here is taken from there.
+  list(TRANSFORM others TOUPPER OUTPUT_VARIABLE names)
+  foreach(name other IN ZIP_LISTS names others)
+    if(TARGET Archive::${name})
+      list(TRANSFORM others REPLACE "^${other}$" Archive::${name})
+    endif()
+  endforeach()
   add_library(Archive::${prefix} INTERFACE IMPORTED GLOBAL)
   target_include_directories(Archive::${prefix} INTERFACE ${${prefix}_INCLUDE_DIRS})
   target_link_libraries(Archive::${prefix} INTERFACE ${${prefix}_ARCHIVE} ${others} ${ARG_EXTRA})
 endfunction()
-lair_archive(WEBSOCKETS libwebsockets EXTRA PkgConfig::SSL PkgConfig::CRYPTO z)
+# libwebsockets is built against the TLS library, though every address the game uses is plain: shared, the TLS
+# library's own symbol lookups took the loader a third longer at every start.
+lair_archive(CRYPTO libcrypto)
+lair_archive(SSL libssl)
+lair_archive(WEBSOCKETS libwebsockets EXTRA Archive::SSL Archive::CRYPTO z)
 lair_archive(SQLITE sqlite3)
 lair_archive(PUGIXML pugixml)
 lair_archive(QRCODE qrcodegencpp)
