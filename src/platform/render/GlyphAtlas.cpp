@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -101,14 +103,11 @@ const Glyph& GlyphAtlas::glyph(char32_t character, bool bold, float pixelSize) {
 
 GlyphImage GlyphAtlas::image(char32_t character, bool bold, float pixelSize) {
     if (!store_) return fonts_.glyph(character, bold, pixelSize);
-    const std::string identity =
-        fmt::format("glyph {}\n{} {} {}", fonts_.identity(), bold, pixelSize, static_cast<std::uint32_t>(character));
-    if (auto kept = store_->load(identity)) {
-        const auto [left, top, coloured] = kept->numbers;
-        return {std::move(kept->bitmap), left, top, coloured != 0};
-    }
+    // Under the store's own extension, so that its budget covers the sheet and those of earlier builds go in time.
+    if (!sheet_) sheet_.emplace(store_->fileFor(fmt::format("glyph sheet\n{}", fonts_.identity()), ".raster"));
+    if (auto kept = sheet_->find(character, bold, pixelSize)) return std::move(*kept);
     GlyphImage image = fonts_.glyph(character, bold, pixelSize);
-    store_->save(identity, {image.bitmap, {image.left, image.top, image.coloured}});
+    sheet_->keep(character, bold, pixelSize, image);
     return image;
 }
 

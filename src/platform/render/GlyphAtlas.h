@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/render/GlyphSheet.h"
 #include "platform/render/RasterStore.h"
 #include "platform/render/Sdl.h"
 
@@ -97,6 +99,7 @@ private:
     SDL_Renderer* renderer_;
     Fonts& fonts_;
     RasterStore* store_;
+    std::optional<GlyphSheet> sheet_;  ///< Read from the store at the first character drawn.
     bool keepCoverage_;
     std::unordered_map<std::uint64_t, Entry> glyphs_;
     std::vector<Owned<SDL_Texture>> pages_;

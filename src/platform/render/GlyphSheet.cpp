@@ -1,0 +1,132 @@
+#include "platform/render/GlyphSheet.h"
+
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+
+#include "platform/storage/Files.h"
+
+namespace lair::render {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What a record starts with; the pixels follow row by row, one alpha each, or four channels for an emoji.
+struct Header {
+    std::uint32_t character;
+    std::uint32_t flags;
+    float pixelSize;
+    std::int32_t left;
+    std::int32_t top;
+    std::uint16_t width;
+    std::uint16_t height;
+};
+constexpr std::uint32_t kBold = 1;
+constexpr std::uint32_t kColoured = 2;
+/// Larger than any character at the largest font size.
+constexpr int kLargestSide = 2048;
+
+std::size_t pixelBytes(const Header& header) {
+    return std::size_t{header.width} * header.height * ((header.flags & kColoured) != 0 ? sizeof(Color) : 1);
+}
+
+bool isSound(const Header& header) {
+    return (header.flags & ~(kBold | kColoured)) == 0 && std::isfinite(header.pixelSize) && header.pixelSize > 0 &&
+           header.width <= kLargestSide && header.height <= kLargestSide &&
+           (header.width == 0) == (header.height == 0) && std::abs(header.left) <= kLargestSide &&
+           std::abs(header.top) <= kLargestSide;
+}
+
+/// The sheet is read at every start but written only when a character is new, so it is marked as used now and then
+/// to keep the store from taking it for one of its least lately used files.
+void markUsed(const fs::path& file) {
+    constexpr auto kMarkLasts = std::chrono::hours(1);
+    std::error_code error;
+    const auto now = fs::file_time_type::clock::now();
+    if (now - fs::last_write_time(file, error) > kMarkLasts && !error) fs::last_write_time(file, now, error);
+}
+
+}  // namespace
+
+std::size_t GlyphSheet::Hash::operator()(const Key& key) const {
+    const std::uint64_t bits = std::uint64_t{std::bit_cast<std::uint32_t>(key.pixelSize)} << 32 | key.character;
+    return std::hash<std::uint64_t>{}(key.bold ? ~bits : bits);
+}
+
+GlyphSheet::GlyphSheet(fs::path file) : file_(std::move(file)) {
+    if (!file_.empty()) read();
+}
+
+void GlyphSheet::read() {
+    kept_ = storage::readFile(file_).value_or("");
+    if (kept_.size() > kBudgetBytes) {
+        kept_.clear();
+        std::error_code error;
+        fs::remove(file_, error);
+        return;
+    }
+    std::size_t at = 0;
+    while (kept_.size() - at >= sizeof(Header)) {
+        Header header{};
+        std::memcpy(&header, kept_.data() + at, sizeof header);
+        if (!isSound(header) || kept_.size() - at - sizeof header < pixelBytes(header)) break;
+        records_.emplace(Key{header.character, (header.flags & kBold) != 0, header.pixelSize}, at);
+        at += sizeof header + pixelBytes(header);
+    }
+    if (at != kept_.size()) {
+        kept_.resize(at);
+        std::error_code error;
+        fs::resize_file(file_, at, error);
+        // Whatever were added after what cannot be read would not be read either.
+        if (error) file_.clear();
+    }
+    if (!file_.empty() && at > 0) markUsed(file_);
+}
+
+std::optional<GlyphImage> GlyphSheet::find(char32_t character, bool bold, float pixelSize) const {
+    const auto found = records_.find({character, bold, pixelSize});
+    if (found == records_.end()) return std::nullopt;
+    Header header{};
+    std::memcpy(&header, kept_.data() + found->second, sizeof header);
+    const char* const pixels = kept_.data() + found->second + sizeof header;
+    const bool coloured = (header.flags & kColoured) != 0;
+    GlyphImage image{{}, header.left, header.top, coloured};
+    if (header.width == 0) return image;
+    image.bitmap = Bitmap(header.width, header.height);
+    if (coloured) {
+        std::memcpy(image.bitmap.pixels.data(), pixels, pixelBytes(header));
+    } else {
+        std::ranges::transform(pixels, pixels + pixelBytes(header), image.bitmap.pixels.begin(), [](char alpha) {
+            return Color{255, 255, 255, static_cast<std::uint8_t>(alpha)};
+        });
+    }
+    return image;
+}
+
+void GlyphSheet::keep(char32_t character, bool bold, float pixelSize, const GlyphImage& image) {
+    if (file_.empty()) return;
+    const Bitmap& bitmap = image.bitmap;
+    if (bitmap.width > kLargestSide || bitmap.height > kLargestSide) return;
+    const Header header{static_cast<std::uint32_t>(character),
+                        (bold ? kBold : 0) | (image.coloured ? kColoured : 0),
+                        pixelSize,
+                        image.left,
+                        image.top,
+                        static_cast<std::uint16_t>(bitmap.width),
+                        static_cast<std::uint16_t>(bitmap.height)};
+    if (!isSound(header) || records_.contains({character, bold, pixelSize})) return;
+    std::string record(sizeof header + pixelBytes(header), '\0');
+    std::memcpy(record.data(), &header, sizeof header);
+    if (image.coloured) {
+        std::memcpy(record.data() + sizeof header, bitmap.pixels.data(), pixelBytes(header));
+    } else {
+        std::ranges::transform(bitmap.pixels, record.begin() + sizeof header,
+                               [](Color color) { return static_cast<char>(color.a); });
+    }
+    if (!storage::appendToFile(file_, record)) return;
+    records_.emplace(Key{character, bold, pixelSize}, kept_.size());
+    kept_ += record;
+}
+
+}  // namespace lair::render

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/Fonts.h"
+
+namespace lair::render {
+
+/// The characters that earlier runs drew, each in its size and weight, all in one file that grows as new ones are
+/// drawn: a start reads them in one go instead of opening a file for each.
+class GlyphSheet {
+public:
+    /// Beyond this the sheet starts afresh, which keeps the reading of it at a start short.
+    static constexpr std::size_t kBudgetBytes = 4 << 20;
+
+    /// Reads what the file holds. A record that is not whole and sound is dropped from the file with all after it, so
+    /// that what is added later can be read again. With no file, nothing is kept.
+    explicit GlyphSheet(std::filesystem::path file);
+
+    std::optional<GlyphImage> find(char32_t character, bool bold, float pixelSize) const;
+    /// A character to be tinted keeps only its alphas.
+    void keep(char32_t character, bool bold, float pixelSize, const GlyphImage& image);
+
+private:
+    struct Key {
+        char32_t character;
+        bool bold;
+        float pixelSize;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& key) const;
+    };
+
+    void read();
+
+    std::filesystem::path file_;
+    std::string kept_;
+    std::unordered_map<Key, std::size_t, Hash> records_;  ///< Where each record starts in what is kept.
+};
+
+}  // namespace lair::render

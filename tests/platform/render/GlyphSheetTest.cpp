@@ -1,0 +1,94 @@
+// Area: platform
+#include <gmock/gmock.h>
+
+#include "platform/render/GlyphSheet.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/TemporaryDirectory.h"
+
+namespace lair::render {
+namespace {
+
+namespace fs = std::filesystem;
+
+GlyphImage white(int width, int height, int left, int top) {
+    GlyphImage image{Bitmap(width, height), left, top, false};
+    for (std::size_t at = 0; at < image.bitmap.pixels.size(); ++at) {
+        image.bitmap.pixels[at] = {255, 255, 255, static_cast<std::uint8_t>(at * 37)};
+    }
+    return image;
+}
+
+GlyphImage coloured() {
+    GlyphImage image{Bitmap(2, 1), 0, -11, true};
+    image.bitmap.pixels = {{10, 20, 30, 255}, {200, 100, 50, 128}};
+    return image;
+}
+
+void expectSame(const std::optional<GlyphImage>& found, const GlyphImage& kept) {
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->left, kept.left);
+    EXPECT_EQ(found->top, kept.top);
+    EXPECT_EQ(found->coloured, kept.coloured);
+    ASSERT_EQ(found->bitmap.width, kept.bitmap.width);
+    ASSERT_EQ(found->bitmap.height, kept.bitmap.height);
+    for (std::size_t at = 0; at < kept.bitmap.pixels.size(); ++at) {
+        const Color a = found->bitmap.pixels[at], b = kept.bitmap.pixels[at];
+        EXPECT_EQ(a.a, b.a) << at;
+        if (kept.coloured) {
+            EXPECT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << at;
+        }
+    }
+}
+
+TEST(GlyphSheet, GivesBackWhatEarlierRunsKeptBySizeAndWeight) {
+    const storage::TemporaryDirectory folder;
+    const fs::path file = folder.path() / "sheet";
+    const GlyphImage a = white(3, 4, 1, -9), bold = white(4, 4, 0, -9), blank{};
+    {
+        GlyphSheet sheet(file);
+        EXPECT_FALSE(sheet.find(U'A', false, 9.5F));
+        sheet.keep(U'A', false, 9.5F, a);
+        sheet.keep(U'A', true, 9.5F, bold);
+        sheet.keep(U'😀', false, 9.5F, coloured());
+        sheet.keep(U' ', false, 9.5F, blank);
+        expectSame(sheet.find(U'A', false, 9.5F), a);
+    }
+    const GlyphSheet sheet(file);
+    expectSame(sheet.find(U'A', false, 9.5F), a);
+    expectSame(sheet.find(U'A', true, 9.5F), bold);
+    expectSame(sheet.find(U'😀', false, 9.5F), coloured());
+    expectSame(sheet.find(U' ', false, 9.5F), blank);
+    EXPECT_FALSE(sheet.find(U'A', false, 10.0F)) << "another size";
+
+    GlyphSheet nowhere({});
+    nowhere.keep(U'A', false, 9.5F, a);
+    EXPECT_FALSE(nowhere.find(U'A', false, 9.5F));
+}
+
+TEST(GlyphSheet, DropsWhatCannotBeReadAndStartsAfreshBeyondItsBudget) {
+    const storage::TemporaryDirectory folder;
+    const fs::path file = folder.path() / "sheet";
+    const GlyphImage a = white(3, 4, 1, -9);
+    GlyphSheet(file).keep(U'A', false, 9.5F, a);
+    const auto whole = fs::file_size(file);
+
+    // A record cut short, as a run that ends while writing leaves it, and then one that no run would write.
+    const std::string record = storage::readFile(file).value();
+    for (const std::string& tail : {record.substr(0, record.size() - 1), std::string(40, '\xff')}) {
+        storage::appendToFile(file, tail);
+        GlyphSheet sheet(file);
+        EXPECT_EQ(fs::file_size(file), whole);
+        expectSame(sheet.find(U'A', false, 9.5F), a);
+        sheet.keep(U'B', false, 9.5F, a);
+        // Added after the part dropped, so found by the next run.
+        expectSame(GlyphSheet(file).find(U'B', false, 9.5F), a);
+        fs::resize_file(file, whole);
+    }
+
+    storage::appendToFile(file, std::string(GlyphSheet::kBudgetBytes, '\0'));
+    EXPECT_FALSE(GlyphSheet(file).find(U'A', false, 9.5F));
+    EXPECT_FALSE(fs::exists(file));
+}
+
+}  // namespace
+}  // namespace lair::render
