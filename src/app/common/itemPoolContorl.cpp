@@ -24,7 +24,9 @@ void itemPoolContorl::initItemPool(std::string_view pool, Int count, std::string
 void itemPoolContorl::initItemPoolSoon(std::string_view pool, Int count, std::string_view package,
                                        std::string_view component) {
     poolFor(Home::battle, pool, package, component);
-    if (pending_.empty()) app.stage.nextFrame(lifetime_, [this] { fillPending(std::nullopt); });
+    if (pending_.empty()) {
+        app.stage.nextFrame(dueFill_, [this] { app.stage.nextFrame(dueFill_, [this] { fillPending(std::nullopt); }); });
+    }
     pending_.push_back({std::string(pool), count});
 }
 
@@ -85,6 +87,7 @@ void itemPoolContorl::fillPending(std::optional<std::string_view> before) {
     }
     const std::vector<Pending> due(pending_.begin(), stop);
     pending_.erase(pending_.begin(), stop);
+    if (pending_.empty()) dueFill_.end();
     for (const auto& [pool, count] : due) topUp(Home::battle, itemPool_.find(pool)->second, count);
 }
 

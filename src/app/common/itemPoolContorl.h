@@ -25,9 +25,10 @@ public:
 
     // Under the battle field's child "enemyPanle".
     void initItemPool(std::string_view pool, Int count, std::string_view package, std::string_view component);
-    /// The same, but the objects are made at the start of the next frame, so that the window that asks for them is
-    /// seen a frame sooner. Until then an object that this set has to make waits for those asked for before it, so
-    /// that the field's children come in the order in which they were asked for.
+    /// The same, but the objects are made at the start of the frame after the next, so that the window that asks for
+    /// them is drawn first: answers come between frames, so the next frame is the one that first shows it. Until then
+    /// an object that this set has to make waits for those asked for before it, so that the field's children come in
+    /// the order in which they were asked for.
     void initItemPoolSoon(std::string_view pool, Int count, std::string_view package, std::string_view component);
     ui::Widget* getItemPool(std::string_view pool);
     void returnItemPool(std::string_view pool, ui::Widget& item);
@@ -77,7 +78,8 @@ private:
     Pools itemPool_;
     Pools itemPoolPk_;
     std::vector<Pending> pending_;
-    Lifetime lifetime_;
+    /// Ends once nothing waits, so that pools asked for later wait their own two frames.
+    Lifetime dueFill_;
 };
 
 }  // namespace lair

@@ -292,7 +292,7 @@ TEST_F(WindowsTest, APoolHandsOutItsLowestFreeSlotAndOnlyGrows) {
     EXPECT_EQ(windows.getWnd(wnd::kBattle)->child("enemyPanle").children().size(), 4);
 }
 
-TEST_F(WindowsTest, PoolsFilledSoonComeNextFrameOrWhenNeededInTheOrderAsked) {
+TEST_F(WindowsTest, PoolsFilledSoonComeAfterTheNextFrameOrWhenNeededInTheOrderAsked) {
     itemPoolContorl& pools = *app.g_itemPoolContorl;
     const scene::Node& panel = windows.getWnd(wnd::kBattle)->child("enemyPanle");
     const auto field = [&] { return panel.children(); };
@@ -323,6 +323,8 @@ TEST_F(WindowsTest, PoolsFilledSoonComeNextFrameOrWhenNeededInTheOrderAsked) {
     EXPECT_EQ(field().size(), 9);
 
     pools.initItemPoolSoon("sixth", 1, "kit", "Badge");
+    rig.step(0.05);
+    EXPECT_EQ(field().size(), 9) << "the frame that first shows the window makes none";
     rig.step(0.05);
     EXPECT_EQ(field().size(), 10);
 }
