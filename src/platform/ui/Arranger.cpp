@@ -1,6 +1,7 @@
 #include "platform/ui/Arranger.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "platform/scene/Stage.h"
 
@@ -90,6 +91,16 @@ Constraint Arranger::inRow(const Widget& child, Room height) {
             imposedSize(child.placement_.vertical, height, child.sizing() == Sizing::greedy)};
 }
 
+auto Arranger::managedChildren(const Widget& box, bool flowing) {
+    const auto counts = [&box, flowing](const scene::NodeRef& node) {
+        const auto* child = dynamic_cast<const Widget*>(node.get());
+        return child && child->managed_ && flowing == (box.flow_.kind != Flow::Kind::none && !child->placement_.free);
+    };
+    // The filter has seen that each is a widget.
+    const auto asWidget = [](const scene::NodeRef& node) { return static_cast<Widget*>(node.get()); };
+    return box.children() | std::views::filter(counts) | std::views::transform(asWidget);
+}
+
 bool Arranger::sharesOut(const Widget& box, Span Placement::*axis) {
     if (box.flow_.kind == Flow::Kind::none || (box.placement_.*axis).size) return false;
     const bool runsThisWay = (box.flow_.kind == Flow::Kind::row) == (axis == &Placement::horizontal);
@@ -113,16 +124,6 @@ Size Arranger::measure(const Widget& widget, const Constraint& constraint) {
     if (constraint.width && constraint.height) return {*constraint.width, *constraint.height};
     const Size natural = widget.naturalSize(constraint);
     return {constraint.width.value_or(natural.width), constraint.height.value_or(natural.height)};
-}
-
-std::vector<Widget*> Arranger::managedChildren(const Widget& box, bool flowing) {
-    std::vector<Widget*> found;
-    for (const scene::NodeRef& node : box.children()) {
-        auto* child = dynamic_cast<Widget*>(node.get());
-        if (!child || !child->managed_) continue;
-        if (flowing == (box.flow_.kind != Flow::Kind::none && !child->placement_.free)) found.push_back(child);
-    }
-    return found;
 }
 
 Arranger::Plan Arranger::plan(const Widget& box, const Constraint& room) {
@@ -232,7 +233,9 @@ Size Arranger::wrapChildren(const Widget& box, const Constraint& constraint) {
 
 void Arranger::placeChildren(Widget& box, Vec2 shift) {
     if (box.children().empty()) return;
-    for (Widget* child : managedChildren(box, false)) placeLoose(*child, box);
+    // Placing a child runs its own layout, which must not pull the list from under this loop.
+    auto loose = managedChildren(box, false);
+    for (Widget* child : std::vector(loose.begin(), loose.end())) placeLoose(*child, box);
     if (box.flow_.kind == Flow::Kind::none) return;
 
     const Insets& padding = box.flow_.padding;

@@ -24,7 +24,8 @@ private:
     struct Slot;
     struct Plan;
 
-    static std::vector<Widget*> managedChildren(const Widget& box, bool flowing);
+    /// The children that the box places, those in its row, column or grid or the others, without copying the list.
+    static auto managedChildren(const Widget& box, bool flowing);
     static Plan plan(const Widget& box, const Constraint& room);
     static Plan planLine(const Widget& box, const Constraint& room);
     static Plan planGrid(const Widget& box, const Constraint& room);
