@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 
 #include "platform/core/Errors.h"
@@ -55,11 +56,13 @@ Setter all(std::vector<Setter> setters) {
 // Placement. Of a start, an end and a size, which cannot all hold, the later ones win.
 
 using PlacementChange = std::function<void(Placement&)>;
+using PlacementChanges = std::vector<PlacementChange>;
 
-Setter onPlacement(PlacementChange change) {
-    return [change = std::move(change)](Widget& target, Widget&) {
+/// Several changes in one go, so that the placement is copied and set once.
+Setter onPlacement(PlacementChanges changes) {
+    return [changes = std::move(changes)](Widget& target, Widget&) {
         Placement placement = target.placement();
-        change(placement);
+        for (const PlacementChange& change : changes) change(placement);
         target.setPlacement(placement);
     };
 }
@@ -96,23 +99,18 @@ struct PlacementPart {
     Span Placement::*axis;
 };
 
-/// An attribute that stands for several starts and sizes, one word each, which it changes in one go.
-Setter shorthand(const Value& value, std::initializer_list<PlacementPart> parts) {
+/// An attribute that stands for several starts and sizes, one word each.
+void shorthand(const Value& value, std::initializer_list<PlacementPart> parts, PlacementChanges& changes) {
     const auto words = values::words(value.text, parts.size());
-    std::vector<PlacementChange> changes;
-    changes.reserve(parts.size());
     auto word = words.begin();
     for (const PlacementPart& part : parts) changes.push_back(part.read(part.axis, value.with(*word++)));
-    return onPlacement([changes = std::move(changes)](Placement& placement) {
-        for (const PlacementChange& change : changes) change(placement);
-    });
 }
 
-Setter inset(const Value& value) {
-    return onPlacement([sides = values::insets(value.text)](Placement& placement) {
+PlacementChange inset(const Value& value) {
+    return [sides = values::insets(value.text)](Placement& placement) {
         placement.horizontal = {Length{sides.left}, Length{sides.right}};
         placement.vertical = {Length{sides.top}, Length{sides.bottom}};
-    });
+    };
 }
 
 // Boxes.
@@ -162,23 +160,27 @@ Label& labelOf(Widget& widget) {
     return labelOf(*title);
 }
 
-Setter onTextStyle(std::function<void(TextStyle&)> change) {
-    return [change = std::move(change)](Widget& target, Widget&) {
+using StyleChange = std::function<void(TextStyle&)>;
+using StyleChanges = std::vector<StyleChange>;
+
+/// Several changes in one go, so that the text is looked for and its style set once.
+Setter onTextStyle(StyleChanges changes) {
+    return [changes = std::move(changes)](Widget& target, Widget&) {
         Label& label = labelOf(target);
         TextStyle style = label.style();
-        change(style);
+        for (const StyleChange& change : changes) change(style);
         label.setStyle(std::move(style));
     };
 }
 
 template <class Field, class Argument>
-Setter textStyle(Field TextStyle::*field, const Argument& argument) {
-    return onTextStyle([=](TextStyle& style) { style.*field = argument; });
+StyleChange textStyle(Field TextStyle::*field, const Argument& argument) {
+    return [=](TextStyle& style) { style.*field = argument; };
 }
 
 template <class Field>
-Setter font(Field render::Font::*field, const Field& argument) {
-    return onTextStyle([=](TextStyle& style) { style.font.*field = argument; });
+StyleChange font(Field render::Font::*field, const Field& argument) {
+    return [=](TextStyle& style) { style.font.*field = argument; };
 }
 
 Setter text(const Value& value) {
@@ -187,7 +189,7 @@ Setter text(const Value& value) {
     return [content](Widget& target, Widget&) { labelOf(target).setTemplate(content); };
 }
 
-Setter outline(const Value& value) {
+StyleChange outline(const Value& value) {
     return textStyle(&TextStyle::outline, value.text == "none" ? std::nullopt : std::optional(value.color()));
 }
 
@@ -223,26 +225,60 @@ Setter textIsPage(const Value& value) {
         [name = value.string()](Widget& target, Widget&) { target.wiring().textController = &target.controller(name); };
 }
 
-using Compiler = Setter (*)(const Value&);
+/// Those of the placement add their changes to the run of them that they are part of.
+using PlacementCompiler = void (*)(const Value&, PlacementChanges&);
 
-const std::unordered_map<std::string_view, Compiler>& compilers() {
+std::span<const std::pair<std::string_view, PlacementCompiler>> placementCompilers() {
+    using V = const Value&;
+    using C = PlacementChanges&;
+    // clang-format off
+    static const std::pair<std::string_view, PlacementCompiler> table[]{
+        {"x", [](V v, C c) { c.push_back(start(&Placement::horizontal, v)); }},
+        {"y", [](V v, C c) { c.push_back(start(&Placement::vertical, v)); }},
+        {"right", [](V v, C c) { c.push_back(end(&Placement::horizontal, v)); }},
+        {"bottom", [](V v, C c) { c.push_back(end(&Placement::vertical, v)); }},
+        {"w", [](V v, C c) { c.push_back(size(&Placement::horizontal, v)); }},
+        {"h", [](V v, C c) { c.push_back(size(&Placement::vertical, v)); }},
+        {"at", [](V v, C c) { shorthand(v, {{start, &Placement::horizontal}, {start, &Placement::vertical}}, c); }},
+        {"size", [](V v, C c) { shorthand(v, {{size, &Placement::horizontal}, {size, &Placement::vertical}}, c); }},
+        {"rect", [](V v, C c) {
+            shorthand(v, {{start, &Placement::horizontal}, {start, &Placement::vertical},
+                          {size, &Placement::horizontal}, {size, &Placement::vertical}}, c);
+        }},
+        {"inset", [](V v, C c) { c.push_back(inset(v)); }},
+        {"free", [](V v, C c) { c.push_back([free = v.flag()](Placement& placement) { placement.free = free; }); }},
+    };
+    // clang-format on
+    return table;
+}
+
+using StyleCompiler = StyleChange (*)(const Value&);
+
+std::span<const std::pair<std::string_view, StyleCompiler>> styleCompilers() {
     using V = const Value&;
     // clang-format off
-    static const std::unordered_map<std::string_view, Compiler> table{
-        {"x", [](V v) { return onPlacement(start(&Placement::horizontal, v)); }},
-        {"y", [](V v) { return onPlacement(start(&Placement::vertical, v)); }},
-        {"right", [](V v) { return onPlacement(end(&Placement::horizontal, v)); }},
-        {"bottom", [](V v) { return onPlacement(end(&Placement::vertical, v)); }},
-        {"w", [](V v) { return onPlacement(size(&Placement::horizontal, v)); }},
-        {"h", [](V v) { return onPlacement(size(&Placement::vertical, v)); }},
-        {"at", [](V v) { return shorthand(v, {{start, &Placement::horizontal}, {start, &Placement::vertical}}); }},
-        {"size", [](V v) { return shorthand(v, {{size, &Placement::horizontal}, {size, &Placement::vertical}}); }},
-        {"rect", [](V v) {
-            return shorthand(v, {{start, &Placement::horizontal}, {start, &Placement::vertical},
-                                 {size, &Placement::horizontal}, {size, &Placement::vertical}});
-        }},
-        {"inset", inset},
-        {"free", [](V v) { return onPlacement([free = v.flag()](Placement& placement) { placement.free = free; }); }},
+    static const std::pair<std::string_view, StyleCompiler> table[]{
+        {"fontSize", [](V v) { return font(&render::Font::size, v.number()); }},
+        {"bold", [](V v) { return font(&render::Font::bold, v.flag()); }},
+        {"color", [](V v) { return textStyle(&TextStyle::color, v.color()); }},
+        {"outline", outline},
+        {"lineGap", [](V v) { return textStyle(&TextStyle::lineGap, v.number()); }},
+        {"align", [](V v) { return textStyle(&TextStyle::align, alignment(v, "left", "center", "right")); }},
+        {"valign", [](V v) { return textStyle(&TextStyle::verticalAlign, alignment(v, "top", "middle", "bottom")); }},
+        {"wrap", [](V v) { return textStyle(&TextStyle::wraps, v.flag()); }},
+        {"markup", [](V v) { return textStyle(&TextStyle::markup, v.flag()); }},
+        {"pictureFont", [](V v) { return textStyle(&TextStyle::pictureFont, v.string()); }},
+    };
+    // clang-format on
+    return table;
+}
+
+using SetterCompiler = Setter (*)(const Value&);
+
+std::span<const std::pair<std::string_view, SetterCompiler>> setterCompilers() {
+    using V = const Value&;
+    // clang-format off
+    static const std::pair<std::string_view, SetterCompiler> table[]{
         {"anchor", [](V v) { return call(&Widget::setAnchor, values::pair(v.text)); }},
         {"pivot", [](V v) { return call(&Widget::setPivot, values::pair(v.text)); }},
 
@@ -285,16 +321,6 @@ const std::unordered_map<std::string_view, Compiler>& compilers() {
 
         {"text", text},
         {"title", text},
-        {"fontSize", [](V v) { return font(&render::Font::size, v.number()); }},
-        {"bold", [](V v) { return font(&render::Font::bold, v.flag()); }},
-        {"color", [](V v) { return textStyle(&TextStyle::color, v.color()); }},
-        {"outline", outline},
-        {"lineGap", [](V v) { return textStyle(&TextStyle::lineGap, v.number()); }},
-        {"align", [](V v) { return textStyle(&TextStyle::align, alignment(v, "left", "center", "right")); }},
-        {"valign", [](V v) { return textStyle(&TextStyle::verticalAlign, alignment(v, "top", "middle", "bottom")); }},
-        {"wrap", [](V v) { return textStyle(&TextStyle::wraps, v.flag()); }},
-        {"markup", [](V v) { return textStyle(&TextStyle::markup, v.flag()); }},
-        {"pictureFont", [](V v) { return textStyle(&TextStyle::pictureFont, v.string()); }},
         {"prompt", [](V v) { return call(&TextInput::setPrompt, v.string()); }},
         {"maxLength", [](V v) { return call(&TextInput::setMaxLength, values::count(v.text)); }},
         {"allowed", [](V v) { return call(&TextInput::setAllowed, v.string()); }},
@@ -315,6 +341,25 @@ const std::unordered_map<std::string_view, Compiler>& compilers() {
     return table;
 }
 
+/// How an attribute is read: into a setter of its own, or into a change that joins those of the attributes of the
+/// placement, or of the text style, next to it. One of the three is set.
+struct Compiler {
+    SetterCompiler setter = nullptr;
+    PlacementCompiler placement = nullptr;
+    StyleCompiler style = nullptr;
+};
+
+const std::unordered_map<std::string_view, Compiler>& compilers() {
+    static const auto table = [] {
+        std::unordered_map<std::string_view, Compiler> all;
+        for (const auto& [name, read] : setterCompilers()) all[name].setter = read;
+        for (const auto& [name, read] : placementCompilers()) all[name].placement = read;
+        for (const auto& [name, read] : styleCompilers()) all[name].style = read;
+        return all;
+    }();
+    return table;
+}
+
 /// The whole form of a name is "child.child.attribute-controller".
 Setter compile(std::string_view name, const Value& value) {
     if (const std::size_t dot = name.rfind('.'); dot != name.npos) {
@@ -330,7 +375,12 @@ Setter compile(std::string_view name, const Value& value) {
     }
     const auto compiler = compilers().find(name);
     if (compiler == compilers().end()) throw Slip("there is no such attribute");
-    return compiler->second(value);
+    const auto& [setter, placement, style] = compiler->second;
+    if (setter) return setter(value);
+    if (style) return onTextStyle({style(value)});
+    PlacementChanges changes;
+    placement(value, changes);
+    return onPlacement(std::move(changes));
 }
 
 constexpr int kLastRank = 2;
@@ -362,16 +412,42 @@ std::vector<NamedSetter> compileAttributes(std::vector<Attribute> attributes, co
     for (const Attribute& attribute : attributes) ranks.push_back(rank(attribute));
     std::vector<NamedSetter> setters;
     setters.reserve(attributes.size());
+    // A run of attributes of the placement, or of the text style, becomes one setter named after its first. Only
+    // the text style can fail as it is applied, and then the first of the run is the one that would fail first.
+    std::string runName;
+    PlacementChanges placementRun;
+    StyleChanges styleRun;
+    const auto endRun = [&] {
+        if (!placementRun.empty())
+            setters.push_back({std::move(runName), onPlacement(std::exchange(placementRun, {}))});
+        if (!styleRun.empty()) setters.push_back({std::move(runName), onTextStyle(std::exchange(styleRun, {}))});
+    };
     for (int pass = 0; pass <= kLastRank; ++pass) {
         for (std::size_t i = 0; i < attributes.size(); ++i) {
             if (ranks[i] != pass) continue;
             Attribute& attribute = attributes[i];
+            const Value value{attribute.value, theme, services};
+            const auto known = compilers().find(attribute.name);
+            if (known != compilers().end() && known->second.placement) {
+                if (!styleRun.empty()) endRun();
+                if (placementRun.empty()) runName = attribute.name;
+                blaming(attribute.name, [&] { known->second.placement(value, placementRun); });
+                continue;
+            }
+            if (known != compilers().end() && known->second.style) {
+                if (!placementRun.empty()) endRun();
+                if (styleRun.empty()) runName = attribute.name;
+                styleRun.push_back(blaming(attribute.name, [&] { return known->second.style(value); }));
+                continue;
+            }
+            endRun();
             Setter set = blaming(attribute.name, [&] {
-                return compile(attribute.name, {attribute.value, theme, services});
+                return known != compilers().end() ? known->second.setter(value) : compile(attribute.name, value);
             });
             setters.push_back({std::move(attribute.name), std::move(set)});
         }
     }
+    endRun();
     return setters;
 }
 
