@@ -103,8 +103,8 @@ std::string declarationsSource(std::span<const Sheet> all) {
             "static void read_{0}(Cells& cells, {0}& row) {{ cells >> {3}; }}\n\n",
             sheet.name, &sheet - all.data(), joinColumns(sheet, ", ", [](auto& c) { return '"' + c.name + '"'; }),
             joinColumns(sheet, " >> ", [](auto& c) { return "row." + c.name; }));
-        entries += fmt::format("    {{\"{0}\", {1}, {0}_columns, makeRows<{0}, read_{0}>}},\n", sheet.name,
-                               sheet.isTwoLevel());
+        entries += fmt::format("    {{\"{0}\", {1}, {0}_columns, makeRows<{0}, read_{0}>, {2}}},\n", sheet.name,
+                               sheet.isTwoLevel(), sheet.rows.size());
     }
     return fmt::format(
         "// Made by the build from data/.\n{}#include \"public/cfg/Declaration.h\"\n\nnamespace lair::cfg {{\n\n{}"

@@ -65,6 +65,9 @@ struct Declaration {
     /// The keys come first.
     std::span<const std::string_view> columns;
     std::unique_ptr<Rows> (*makeRows)() = nullptr;
+    /// How many rows data/ gave the table when the program was built, for which room is made before reading. A newer
+    /// database may hold more or fewer.
+    std::size_t rowsAtBuild = 0;
 };
 
 /// Every table, each at the `kIndex` of its row struct.

@@ -82,13 +82,11 @@ Tables::Table Tables::readTable(const storage::Database& database, const Declara
     };
 
     // Room is made first: a large table that grew row by row would take fresh memory, page by page, at every step.
-    Statement counting = database.query(fmt::format("select count(*) from \"{}\"", declaration.name));
-    counting.step();
-    const auto count = static_cast<std::size_t>(counting.integer(0));
+    // The size that the build knew spares asking the database, which would walk the table a second time.
     Table table;
     table.rows = declaration.makeRows();
-    table.rows->reserve(count);
-    table.keys.reserve(count);
+    table.rows->reserve(declaration.rowsAtBuild);
+    table.keys.reserve(declaration.rowsAtBuild);
 
     // Rows are read in the database's order, which is nearly always that of their keys; only when it is not are they
     // sorted, and of several rows with one key the last one read is kept.
