@@ -82,6 +82,29 @@ std::string Statement::columnName(int column) const {
     return sqlite3_column_name(statement_.get(), column);
 }
 
+bool Statement::readUnlessNull(int column, Int& into) const {
+    sqlite3_value* value = sqlite3_column_value(statement_.get(), column);
+    if (sqlite3_value_type(value) == SQLITE_NULL) return false;
+    into = sqlite3_value_int64(value);
+    return true;
+}
+
+bool Statement::readUnlessNull(int column, double& into) const {
+    sqlite3_value* value = sqlite3_column_value(statement_.get(), column);
+    if (sqlite3_value_type(value) == SQLITE_NULL) return false;
+    into = sqlite3_value_double(value);
+    return true;
+}
+
+bool Statement::readUnlessNull(int column, std::string& into) const {
+    sqlite3_value* value = sqlite3_column_value(statement_.get(), column);
+    if (sqlite3_value_type(value) == SQLITE_NULL) return false;
+    const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
+    // Made whole and moved in, which costs less than assigning over what the member held.
+    into = bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_value_bytes(value))) : std::string();
+    return true;
+}
+
 Statement::Cell Statement::cell(int column) const {
     // Every connection is opened without a lock of its own, so SQLite lets its cells be read as they stand.
     return Cell(sqlite3_column_value(statement_.get(), column));

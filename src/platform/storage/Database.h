@@ -78,6 +78,11 @@ public:
 
     /// Columns count from 0.
     int columnCount() const;
+    /// Reads one cell into `into` as `Cell` would, unless the cell is NULL: then `into` stays as it was and the answer
+    /// is false. This spares building a cell, where a table is read cell by cell.
+    bool readUnlessNull(int column, Int& into) const;
+    bool readUnlessNull(int column, double& into) const;
+    bool readUnlessNull(int column, std::string& into) const;
     std::string columnName(int column) const;
     Cell cell(int column) const;
     Type type(int column) const { return cell(column).type(); }

@@ -7,13 +7,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Int.h"
-
-namespace lair::storage {
-class Statement;
-}
+#include "platform/storage/Database.h"
 
 namespace lair::cfg {
 
@@ -26,19 +24,26 @@ public:
 
     Cells(const storage::Statement& statement, std::span<const int> places) : statement_(statement), places_(places) {}
 
-    Cells& operator>>(Int& member);
-    Cells& operator>>(double& member);
-    Cells& operator>>(std::string& member);
+    template <class Value>
+    Cells& operator>>(Value& member) {
+        readNext(member);
+        return *this;
+    }
 
     template <class Value>
     Cells& operator>>(std::optional<Value>& member) {
-        if (!nextIsNull()) return *this >> member.emplace();
-        ++next_;
+        Value value{};
+        if (readNext(value)) member = std::move(value);
         return *this;
     }
 
 private:
-    bool nextIsNull() const;
+    /// Reads the next cell into `member` unless its column is missing or it is NULL, and tells whether it did.
+    template <class Value>
+    bool readNext(Value& member) {
+        const int place = places_[next_++];
+        return place != kMissing && statement_.readUnlessNull(place, member);
+    }
 
     const storage::Statement& statement_;
     std::span<const int> places_;

@@ -100,6 +100,18 @@ TEST(Database, ACellGivesBackEveryTypeAsStored) {
         EXPECT_EQ(rows.cell(0).integer(), expected.integer) << expected.text;
         EXPECT_EQ(rows.cell(0).real(), expected.real) << expected.text;
         EXPECT_EQ(cell.type(), rows.type(0));
+
+        // Reading straight into a member converts alike, and leaves the member alone for a NULL.
+        const bool isNull = expected.type == Type::Null;
+        Int integer = 1;
+        double real = 1;
+        std::string text = "kept";
+        EXPECT_EQ(rows.readUnlessNull(0, integer), !isNull);
+        EXPECT_EQ(rows.readUnlessNull(0, real), !isNull);
+        EXPECT_EQ(rows.readUnlessNull(0, text), !isNull);
+        EXPECT_EQ(integer, isNull ? 1 : expected.integer) << expected.text;
+        EXPECT_EQ(real, isNull ? 1 : expected.real) << expected.text;
+        EXPECT_EQ(text, isNull ? "kept" : expected.text);
     }
     EXPECT_FALSE(rows.step());
 }
