@@ -93,7 +93,7 @@ Constraint Arranger::inRow(const Widget& child, Room height) {
 
 auto Arranger::managedChildren(const Widget& box, bool flowing) {
     const auto counts = [&box, flowing](const scene::NodeRef& node) {
-        const auto* child = dynamic_cast<const Widget*>(node.get());
+        const Widget* child = Widget::of(node.get());
         return child && child->managed_ && flowing == (box.flow_.kind != Flow::Kind::none && !child->placement_.free);
     };
     // The filter has seen that each is a widget.

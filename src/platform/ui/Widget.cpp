@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/core/Errors.h"
 #include "platform/ui/Arranger.h"
@@ -17,7 +18,7 @@ constexpr float kPressedScale = 0.94F;
 constexpr Color kPressedTint = Color::rgb(0xc8c8c8);
 
 Widget* asWidget(const scene::NodeRef& node) {
-    return dynamic_cast<Widget*>(node.get());
+    return Widget::of(node.get());
 }
 
 template <class Item>
@@ -36,6 +37,12 @@ Item& required(Item* item, const Widget& owner, std::string_view kind, std::stri
 
 Widget::Widget() = default;
 Widget::~Widget() = default;
+
+Widget* Widget::of(scene::Node* node) {
+    // Most nodes that hold others are plain boxes, told apart this way without the cast's walk through the classes.
+    if (node && typeid(*node) == typeid(Widget)) return static_cast<Widget*>(node);
+    return dynamic_cast<Widget*>(node);
+}
 
 Wiring& Widget::wiring() {
     if (!wiring_) wiring_ = std::make_unique<Wiring>();
@@ -93,7 +100,7 @@ Widget* Widget::childAt(Int position) const {
 }
 
 Widget* Widget::parentWidget() const {
-    return dynamic_cast<Widget*>(parent());
+    return of(parent());
 }
 
 std::string Widget::path() const {

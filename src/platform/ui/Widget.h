@@ -62,6 +62,8 @@ public:
     /// The direct child at a position counted from 0, or null.
     Widget* childAt(Int position) const;
     Widget* parentWidget() const;
+    /// The node as a widget, or null when it is some other kind of node.
+    static Widget* of(scene::Node* node);
     WidgetRef ref() { return std::static_pointer_cast<Widget>(shared_from_this()); }
     /// The names from the outermost widget down to this one, for messages.
     std::string path() const;
