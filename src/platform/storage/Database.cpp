@@ -100,8 +100,9 @@ bool Statement::readUnlessNull(int column, std::string& into) const {
     sqlite3_value* value = sqlite3_column_value(statement_.get(), column);
     if (sqlite3_value_type(value) == SQLITE_NULL) return false;
     const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
-    // Made whole and moved in, which costs less than assigning over what the member held.
-    into = bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_value_bytes(value))) : std::string();
+    // Emptied and then appended to, which copies the bytes once and costs less than assigning over the old text.
+    into.clear();
+    if (bytes) into.append(bytes, static_cast<std::size_t>(sqlite3_value_bytes(value)));
     return true;
 }
 
