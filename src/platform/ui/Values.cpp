@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -53,6 +54,7 @@ void refuse(std::string_view text, std::string_view expected) {
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
+    pieces.reserve(std::ranges::count(text, separator) + 1);
     for (std::size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1)) {
         pieces.push_back(text.substr(0, end));
     }
@@ -68,7 +70,10 @@ std::vector<std::string_view> words(std::string_view text) {
 
 std::vector<std::string_view> words(std::string_view text, std::size_t count) {
     std::vector<std::string_view> pieces = words(text);
-    if (pieces.size() == 1) return std::vector(count, pieces[0]);
+    if (pieces.size() == 1) {
+        const std::string_view only = pieces.front();
+        pieces.resize(count, only);
+    }
     if (pieces.size() != count) refuse(text, fmt::format("{} values", count));
     return pieces;
 }
