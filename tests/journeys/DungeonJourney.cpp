@@ -170,6 +170,16 @@ TEST_F(DungeonJourney, AMinimisedWindowCoversTheFieldUntilItIsRestored) {
     EXPECT_EQ(drawnRaiders(), livingRaiders());
 }
 
+TEST_F(DungeonJourney, OpeningTheFieldAgainBuildsThePetsUnitsAnew) {
+    player.logIn(Account::Veteran);
+    batUnitInfo* pet = app().g_batTbMsg->getFbPetMsg(1);
+    ASSERT_NE(pet, nullptr);
+    pet->hp = 1;
+    app().g_WndMgr->openWnd<B_FbBat>();
+    EXPECT_EQ(pet->hp, pet->maxHp);
+    EXPECT_NE(pet->maxHp, BigNum(1));
+}
+
 TEST_F(DungeonJourney, NoGraveHidesTheRaiderThatTakesItsWidget) {
     logInAsNewcomer();
     bool graveSpoke = false;

@@ -31,7 +31,7 @@ double roleMsg::report(Int attribute, Int valueId) const {
     return value;
 }
 
-void roleMsg::sendBaseAttMsg() const {
+void roleMsg::sendBaseAttMsg(bool rebuildPets) const {
     const std::string critRate = getRoleAttValue(RoleAttMsg::baoji).value.text();
     std::vector<std::string> figures{critRate, getRoleAttValue(RoleAttMsg::mfDps, true).value.text(),
                                      getRoleAttValue(RoleAttMsg::wlDps, true).value.text(),
@@ -39,7 +39,7 @@ void roleMsg::sendBaseAttMsg() const {
     for (Int slot = 1; slot <= kBattleSlots; ++slot) {
         const petInfo* pet = findIn(player().pets, player().battleSlot(slot));
         if (!pet) continue;
-        app.recordHooks->reloadPetMsg(slot, true);
+        if (rebuildPets) app.recordHooks->reloadPetMsg(slot, true);
         figures.push_back(numberText(slot));
         figures.push_back(numberText(formulas::petStat(self(), *pet, PetStat::attack).value));
     }

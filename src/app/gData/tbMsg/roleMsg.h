@@ -30,8 +30,9 @@ public:
 
     /// Derives every attribute and the pet aura anew, and reports those that the server needs.
     void reloadRoleBaseAttMsg();
-    /// Reports what the role and the deployed pets fight with.
-    void sendBaseAttMsg() const;
+    /// Reports what the role and the deployed pets fight with, after building the pets' battle units anew unless
+    /// they have only just been built.
+    void sendBaseAttMsg(bool rebuildPets = true) const;
 
     void setRoleTbMsgOne(Int key, BigNum value) { player().roleTbMsg[key] = std::move(value); }
     const Attributes& getRoleTbMsg() const { return player().roleTbMsg; }

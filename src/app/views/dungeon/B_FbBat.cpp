@@ -1,5 +1,7 @@
 #include "app/views/dungeon/B_FbBat.h"
 
+#include <utility>
+
 #include "app/common/gArmature.h"
 #include "app/common/scheduleTime.h"
 #include "app/control/bat/BattleSettings.h"
@@ -38,6 +40,7 @@ void B_FbBat::initWnd() {
     setModelbat();
     app.g_batWndContorl->drawOn(*this);
     app.g_batContorl->initGameMsg();
+    battleJustStarted_ = true;
 }
 
 void B_FbBat::openWnd(std::optional<Int> dungeon) {
@@ -47,7 +50,7 @@ void B_FbBat::openWnd(std::optional<Int> dungeon) {
     setAutoBossbat();
     app.g_newGuide->isGuideContorlWnd(kId);
     app.g_batContorl->resume();
-    app.g_roleMsg->sendBaseAttMsg();
+    app.g_roleMsg->sendBaseAttMsg(!std::exchange(battleJustStarted_, false));
 }
 
 void B_FbBat::initWndMsg() {

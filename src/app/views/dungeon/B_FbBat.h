@@ -94,6 +94,8 @@ private:
     bool simplified() const { return page("c6") == 1; }
 
     Int fbIndex_ = 1;
+    /// From building the window until it first opens: its battle has built the pets' units already.
+    bool battleJustStarted_ = false;
     std::unique_ptr<const Figures> figures_;
 };
 
