@@ -138,23 +138,29 @@ void Bitmap::overlay(const Bitmap& other, int left, int top) {
 }
 
 bool Bitmap::opaqueIn(int left, int top, int columns, int rows) const {
+    return opaqueRows(reinterpret_cast<const std::byte*>(row(top) + left),
+                      std::ptrdiff_t{width} * std::ptrdiff_t{sizeof(Color)}, columns, rows);
+}
+
+bool opaqueRows(const std::byte* first, std::ptrdiff_t pitch, int columns, int rows) {
     // A row is opaque when its pixels, taken as words and all ANDed together, still have an alpha of 255; four words
     // at a time.
     using Words = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
-    static_assert(sizeof(Color) == sizeof(std::uint32_t));
-    for (int y = top; y < top + rows; ++y) {
-        const Color* const row = this->row(y) + left;
+    constexpr std::ptrdiff_t kWordBytes = sizeof(std::uint32_t);
+    static_assert(sizeof(Color) == kWordBytes);
+    for (int y = 0; y < rows; ++y) {
+        const std::byte* const row = first + y * pitch;
         Words four = ~Words{};
         int x = 0;
         for (; x + 4 <= columns; x += 4) {
             Words next;
-            std::memcpy(&next, row + x, sizeof next);
+            std::memcpy(&next, row + std::ptrdiff_t{x} * kWordBytes, sizeof next);
             four &= next;
         }
         std::uint32_t all = four[0] & four[1] & four[2] & four[3];
         for (; x < columns; ++x) {
             std::uint32_t next = 0;
-            std::memcpy(&next, row + x, sizeof next);
+            std::memcpy(&next, row + std::ptrdiff_t{x} * kWordBytes, sizeof next);
             all &= next;
         }
         if (std::bit_cast<Color>(all).a != 255) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct Bitmap {
     void overlay(const Bitmap& other, int left, int top);
     bool opaqueIn(int left, int top, int columns, int rows) const;
 };
+
+/// Whether every pixel of four bytes, its alpha last as in a bitmap or a texture, is opaque in `rows` rows of
+/// `columns` from `first`, the rows `pitch` bytes apart.
+bool opaqueRows(const std::byte* first, std::ptrdiff_t pitch, int columns, int rows);
 
 /// The dim grey that stands for the colour on something disabled.
 Color greyed(Color color);

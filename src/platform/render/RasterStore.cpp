@@ -40,14 +40,12 @@ std::array<std::uint64_t, 2> hashed(std::string_view bytes, const std::array<std
 
 /// A file starts with this, then the digest that names it, the width, the height and the caller's numbers, then the
 /// pixels row by row.
-constexpr std::array<char, 8> kMark{'L', 'a', 'i', 'r', 'R', 'a', 's', '3'};
+constexpr std::array<char, 8> kMark{'L', 'a', 'i', 'r', 'R', 'a', 's', '4'};
 constexpr std::size_t kNumbers = 5;
 constexpr std::size_t kDigestBytes = 2 * sizeof(std::uint64_t);
 constexpr std::size_t kHeaderBytes = kMark.size() + kDigestBytes + kNumbers * sizeof(std::int32_t);
 constexpr const char* kExtension = ".raster";
 constexpr int kLargestSide = 1 << 14;
-/// A picture's raster is read this many rows at a time.
-constexpr int kBandRows = 32;
 
 std::size_t pixelBytes(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Color);
@@ -67,58 +65,6 @@ std::string runningProgram() {
     const auto written = fs::last_write_time(program, error);
     if (error) return {};
     return fmt::format("{} {} {}", program.string(), bytes, written.time_since_epoch().count());
-}
-
-/// An entry's file, read up to its pixels.
-struct Entry {
-    std::unique_ptr<char[]> buffer;  ///< The stream's, which outlives it.
-    std::unique_ptr<FILE, int (*)(FILE*)> stream;
-    std::time_t used;
-    int width;
-    int height;
-    std::array<std::int32_t, 3> numbers;
-};
-
-/// Nothing unless the header is whole and sound, names the digest that the file is named by, and the file holds
-/// exactly the pixels that it announces.
-std::optional<Entry> openEntry(const std::string& file, const std::array<std::uint64_t, 2>& named) {
-    // Given a buffer, the stream spares the look at the file that it would take to size one of its own; most entries
-    // fit in it whole.
-    constexpr std::size_t kBufferBytes = 4096;
-    Entry entry{std::make_unique_for_overwrite<char[]>(kBufferBytes),
-                {std::fopen(file.c_str(), "rb"), std::fclose},
-                0,
-                0,
-                0,
-                {}};
-    struct stat status {};
-    if (!entry.stream || std::setvbuf(entry.stream.get(), entry.buffer.get(), _IOFBF, kBufferBytes) != 0 ||
-        fstat(fileno(entry.stream.get()), &status) != 0)
-        return std::nullopt;
-    std::array<char, kHeaderBytes> header{};
-    std::array<std::uint64_t, 2> kept{};
-    std::array<std::int32_t, kNumbers> numbers{};
-    if (std::fread(header.data(), 1, header.size(), entry.stream.get()) != header.size()) return std::nullopt;
-    std::memcpy(kept.data(), header.data() + kMark.size(), sizeof kept);
-    std::memcpy(numbers.data(), header.data() + kMark.size() + sizeof kept, sizeof numbers);
-    const auto [width, height] = std::pair(numbers[0], numbers[1]);
-    // A file copied or renamed from another entry has the other one's digest.
-    if (!std::equal(kMark.begin(), kMark.end(), header.begin()) || kept != named || width < 0 || height < 0 ||
-        width > kLargestSide || height > kLargestSide || (width == 0) != (height == 0) ||
-        static_cast<std::size_t>(status.st_size) != kHeaderBytes + pixelBytes(width, height))
-        return std::nullopt;
-    entry.used = status.st_mtime;
-    entry.width = width;
-    entry.height = height;
-    entry.numbers = {numbers[2], numbers[3], numbers[4]};
-    return entry;
-}
-
-/// Marks the file as lately used, unless it already is: a start reads hundreds of them, and an hour is close enough
-/// to tell which go first.
-void markUsed(const Entry& entry) {
-    constexpr std::time_t kMarkLasts = std::time_t{60} * 60;
-    if (std::time(nullptr) - entry.used > kMarkLasts) futimens(fileno(entry.stream.get()), nullptr);
 }
 
 /// A file that went meanwhile counts for nothing, and not as the largest size there is.
@@ -159,32 +105,99 @@ fs::path RasterStore::fileFor(std::string_view identity, std::string_view extens
     return named ? fs::path(fileFor(*named, extension)) : fs::path();
 }
 
+std::optional<RasterStore::Entry> RasterStore::open(const Digest& digest) const {
+    // Given a buffer, the stream spares the look at the file that it would take to size one of its own; most entries
+    // fit in it whole.
+    constexpr std::size_t kBufferBytes = 4096;
+    const std::string file = fileFor(digest, kExtension);
+    Entry entry(std::make_unique_for_overwrite<char[]>(kBufferBytes), std::fopen(file.c_str(), "rb"));
+    FILE* const stream = entry.stream_.get();
+    struct stat status {};
+    if (!stream || std::setvbuf(stream, entry.buffer_.get(), _IOFBF, kBufferBytes) != 0 ||
+        fstat(fileno(stream), &status) != 0)
+        return std::nullopt;
+    std::array<char, kHeaderBytes> header{};
+    Digest kept{};
+    std::array<std::int32_t, kNumbers> numbers{};
+    if (std::fread(header.data(), 1, header.size(), stream) != header.size()) return std::nullopt;
+    std::memcpy(kept.data(), header.data() + kMark.size(), sizeof kept);
+    std::memcpy(numbers.data(), header.data() + kMark.size() + sizeof kept, sizeof numbers);
+    const auto [width, height] = std::pair(numbers[0], numbers[1]);
+    // Nothing unless the header is whole and sound, names the digest that the file is named by (a file copied or
+    // renamed from another entry has the other one's), and the file holds exactly the pixels that it announces.
+    if (!std::equal(kMark.begin(), kMark.end(), header.begin()) || kept != digest || width < 0 || height < 0 ||
+        width > kLargestSide || height > kLargestSide || (width == 0) != (height == 0) ||
+        static_cast<std::size_t>(status.st_size) != kHeaderBytes + pixelBytes(width, height))
+        return std::nullopt;
+    entry.used_ = status.st_mtime;
+    entry.width_ = width;
+    entry.height_ = height;
+    entry.numbers_ = {numbers[2], numbers[3], numbers[4]};
+    return entry;
+}
+
+bool RasterStore::Entry::read(std::byte* pixels, std::ptrdiff_t pitch) {
+    FILE* const stream = stream_.get();
+    const std::size_t rowBytes = pixelBytes(width_, 1);
+    // Rows that follow each other in memory come in one read, which the system copies straight into place.
+    const bool packed = pitch == static_cast<std::ptrdiff_t>(rowBytes);
+    for (int y = 0; y < height_; y += packed ? height_ : 1) {
+        const std::size_t bytes = packed ? pixelBytes(width_, height_) : rowBytes;
+        if (std::fread(pixels + y * pitch, 1, bytes, stream) != bytes) return false;
+    }
+    // Unless it already is: a start reads hundreds of them, and an hour is close enough to tell which go first.
+    constexpr std::time_t kMarkLasts = std::time_t{60} * 60;
+    if (std::time(nullptr) - used_ > kMarkLasts) futimens(fileno(stream), nullptr);
+    return true;
+}
+
 std::optional<RasterStore::Kept> RasterStore::load(std::string_view identity) {
     const auto named = digest(identity);
     if (!named) return std::nullopt;
-    auto entry = openEntry(fileFor(*named, kExtension), *named);
+    auto entry = open(*named);
     if (!entry) return std::nullopt;
-    Kept kept{entry->width > 0 ? Bitmap(entry->width, entry->height) : Bitmap(), entry->numbers};
-    const std::size_t bytes = pixelBytes(entry->width, entry->height);
-    if (std::fread(kept.bitmap.pixels.data(), 1, bytes, entry->stream.get()) != bytes) return std::nullopt;
-    markUsed(*entry);
+    Kept kept{entry->width() > 0 ? Bitmap(entry->width(), entry->height()) : Bitmap(), entry->numbers()};
+    if (!entry->read(reinterpret_cast<std::byte*>(kept.bitmap.pixels.data()),
+                     static_cast<std::ptrdiff_t>(pixelBytes(kept.bitmap.width, 1))))
+        return std::nullopt;
     return kept;
 }
 
 void RasterStore::save(std::string_view identity, const Kept& kept) {
     const auto named = digest(identity);
     if (!named) return;
-    const fs::path file = fileFor(*named, kExtension);
     const Bitmap& bitmap = kept.bitmap;
-    const std::size_t bytes = pixelBytes(bitmap.width, bitmap.height);
-    std::string contents(kHeaderBytes + bytes, '\0');
-    const std::array<std::int32_t, kNumbers> numbers{bitmap.width, bitmap.height, kept.numbers[0], kept.numbers[1],
-                                                     kept.numbers[2]};
+    write(*named, bitmap.width, bitmap.height, reinterpret_cast<const std::byte*>(bitmap.pixels.data()),
+          static_cast<std::ptrdiff_t>(pixelBytes(bitmap.width, 1)), kept.numbers);
+}
+
+std::optional<RasterStore::Entry> RasterStore::open(std::string_view identity, int width, int height) {
+    if (width <= 0 || height <= 0) return std::nullopt;
+    const auto named = digest(sized(identity, width, height));
+    if (!named) return std::nullopt;
+    auto entry = open(*named);
+    if (!entry || entry->width() != width || entry->height() != height) return std::nullopt;
+    return entry;
+}
+
+void RasterStore::save(std::string_view identity, int width, int height, const std::byte* pixels, std::ptrdiff_t pitch,
+                       const std::array<std::int32_t, 3>& numbers) {
+    if (width <= 0 || height <= 0) return;
+    if (const auto named = digest(sized(identity, width, height))) write(*named, width, height, pixels, pitch, numbers);
+}
+
+void RasterStore::write(const Digest& digest, int width, int height, const std::byte* pixels, std::ptrdiff_t pitch,
+                        const std::array<std::int32_t, 3>& numbers) {
+    const fs::path file = fileFor(digest, kExtension);
+    const std::size_t rowBytes = pixelBytes(width, 1);
+    std::string contents(kHeaderBytes + pixelBytes(width, height), '\0');
+    const std::array<std::int32_t, kNumbers> header{width, height, numbers[0], numbers[1], numbers[2]};
     std::memcpy(contents.data(), kMark.data(), kMark.size());
-    std::memcpy(contents.data() + kMark.size(), named->data(), sizeof *named);
-    std::memcpy(contents.data() + kMark.size() + sizeof *named, numbers.data(), sizeof numbers);
-    // An empty bitmap has no pixels to copy from, not even an address.
-    if (bytes > 0) std::memcpy(contents.data() + kHeaderBytes, bitmap.pixels.data(), bytes);
+    std::memcpy(contents.data() + kMark.size(), digest.data(), sizeof digest);
+    std::memcpy(contents.data() + kMark.size() + sizeof digest, header.data(), sizeof header);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(contents.data() + kHeaderBytes + y * rowBytes, pixels + y * pitch, rowBytes);
+    }
 
     if (!bytes_ && std::chrono::steady_clock::now() >= measuredFrom_) measure();
     if (!storage::writeFile(file, contents)) return;
@@ -212,27 +225,6 @@ void RasterStore::measure() {
     }
 }
 
-bool RasterStore::load(std::string_view identity, int width, int height,
-                       const std::function<void(Bitmap& band, int top)>& take) {
-    if (width <= 0 || height <= 0) return false;
-    const auto named = digest(sized(identity, width, height));
-    if (!named) return false;
-    auto entry = openEntry(fileFor(*named, kExtension), *named);
-    if (!entry || entry->width != width || entry->height != height) return false;
-    Bitmap band(width, std::min(height, kBandRows));
-    for (int top = 0; top < height; top += band.height) {
-        if (height - top < band.height) band = Bitmap(width, height - top);
-        const std::size_t bytes = pixelBytes(band.width, band.height);
-        if (std::fread(band.pixels.data(), 1, bytes, entry->stream.get()) != bytes) return false;
-        take(band, top);
-    }
-    markUsed(*entry);
-    return true;
-}
-
-void RasterStore::save(std::string_view identity, const Bitmap& bitmap) {
-    if (!bitmap.empty()) save(sized(identity, bitmap.width, bitmap.height), Kept{bitmap, {}});
-}
 void RasterStore::trim() {
     struct Kept {
         fs::file_time_type used;

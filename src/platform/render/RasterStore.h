@@ -2,9 +2,12 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
-#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,16 +37,41 @@ public:
     RasterStore(const RasterStore&) = delete;
     RasterStore& operator=(const RasterStore&) = delete;
 
+    /// A raster found in the store, open for its pixels, which are four bytes each.
+    class Entry {
+    public:
+        int width() const { return width_; }
+        int height() const { return height_; }
+        const std::array<std::int32_t, 3>& numbers() const { return numbers_; }
+        /// Reads all its rows into memory where they lie `pitch` bytes apart, and marks the file as lately used. False
+        /// when the file was cut short meanwhile; some rows may have been read by then.
+        bool read(std::byte* pixels, std::ptrdiff_t pitch);
+
+    private:
+        friend class RasterStore;
+        Entry(std::unique_ptr<char[]> buffer, FILE* stream)
+            : buffer_(std::move(buffer)), stream_(stream, std::fclose) {}
+
+        std::unique_ptr<char[]> buffer_;  ///< The stream's, which outlives it.
+        std::unique_ptr<FILE, int (*)(FILE*)> stream_;
+        std::time_t used_ = 0;
+        int width_ = 0;
+        int height_ = 0;
+        std::array<std::int32_t, 3> numbers_{};
+    };
+
     /// Nothing when no whole raster was kept under that identity.
     std::optional<Kept> load(std::string_view identity);
     /// A failure only costs the next run the rasterising.
     void save(std::string_view identity, const Kept& kept);
 
-    /// The same for a picture's raster, whose size is part of its identity. It comes a band of rows at a time from the
-    /// top, which `take` gets with the row that it starts at, so that the caller needs no copy of it whole. False when
-    /// no whole raster was kept; some bands may have gone by then, when the file was cut short meanwhile.
-    bool load(std::string_view identity, int width, int height, const std::function<void(Bitmap& band, int top)>& take);
-    void save(std::string_view identity, const Bitmap& bitmap);
+    /// The same for a picture's raster, whose size is part of its identity, read straight into the caller's memory.
+    /// Nothing unless one of that size was kept.
+    std::optional<Entry> open(std::string_view identity, int width, int height);
+    /// Keeps `width` by `height` pixels of four bytes, their rows `pitch` bytes apart, in whatever order of the
+    /// channels the caller reads them back in, with the caller's numbers.
+    void save(std::string_view identity, int width, int height, const std::byte* pixels, std::ptrdiff_t pitch,
+              const std::array<std::int32_t, 3>& numbers);
 
     /// Where something else that this build derives from that identity may be kept, such as measures of the fonts.
     /// Empty when nothing is kept.
@@ -59,6 +87,9 @@ private:
     std::optional<Digest> digest(std::string_view identity) const;
     /// The file's name as text, which is all that opening it needs.
     std::string fileFor(const Digest& digest, std::string_view extension) const;
+    std::optional<Entry> open(const Digest& digest) const;
+    void write(const Digest& digest, int width, int height, const std::byte* pixels, std::ptrdiff_t pitch,
+               const std::array<std::int32_t, 3>& numbers);
     void measure();
     void trim();
 

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <span>
 #ifdef __linux__
 #include <sys/mman.h>
 #include <unistd.h>
@@ -159,22 +160,61 @@ bool writePng(const Bitmap& bitmap, const std::string& path) {
 }
 
 Owned<SDL_Texture> createTexture(SDL_Renderer* renderer, int width, int height, bool opaque) {
+    // A software renderer's streaming texture is the same surface as a static one, but hands its pixels out to be
+    // written in place; elsewhere it would keep a second copy of them in memory.
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     const Uint32 format = opaque ? kOpaqueTextureFormat : kTextureFormat;
-    auto texture = own(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height), "a texture");
+    auto texture =
+        own(SDL_CreateTexture(renderer, format, software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                              width, height),
+            "a texture");
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
 }
 
-void upload(const Bitmap& bitmap, SDL_Texture* texture, int left, int top) {
-    if (bitmap.empty()) return;
-    // In strips, because fresh memory for a second copy of a backdrop costs more than converting it.
-    constexpr int kStripRows = 32;
-    const auto width = static_cast<std::size_t>(bitmap.width);
-    const auto strip = std::make_unique_for_overwrite<Uint32[]>(width * std::min(bitmap.height, kStripRows));
-    for (int y = 0; y < bitmap.height; y += kStripRows) {
-        const SDL_Rect area{left, top + y, bitmap.width, std::min(kStripRows, bitmap.height - y)};
-        swapRedAndBlue(bitmap.row(y), width * static_cast<std::size_t>(area.h), strip.get());
-        SDL_UpdateTexture(texture, &area, strip.get(), bitmap.width * kPixelBytes);
+TexturePixels::TexturePixels(SDL_Texture* texture) : texture_(texture) {
+    int access = SDL_TEXTUREACCESS_STATIC;
+    SDL_QueryTexture(texture, nullptr, &access, &width_, &height_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    locked_ = access == SDL_TEXTUREACCESS_STREAMING && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0;
+    if (locked_) {
+        pixels_ = static_cast<std::byte*>(pixels);
+        pitch_ = pitch;
+        return;
+    }
+    own_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), kClear);
+    pixels_ = reinterpret_cast<std::byte*>(own_.data());
+    pitch_ = std::ptrdiff_t{width_} * kPixelBytes;
+}
+
+TexturePixels::~TexturePixels() {
+    if (locked_) {
+        SDL_UnlockTexture(texture_);
+    } else if (!own_.empty()) {
+        SDL_UpdateTexture(texture_, nullptr, own_.data(), static_cast<int>(pitch_));
+    }
+}
+
+void TexturePixels::copy(const Bitmap& bitmap) {
+    const int columns = std::min(bitmap.width, width_);
+    for (int y = 0; y < std::min(bitmap.height, height_); ++y) {
+        swapRedAndBlue(bitmap.row(y), static_cast<std::size_t>(columns), row(y));
+    }
+}
+
+bool TexturePixels::opaqueIn(const SDL_Rect& area) const {
+    return opaqueRows(pixels_ + area.y * pitch_ + std::ptrdiff_t{area.x} * kPixelBytes, pitch_, area.w, area.h);
+}
+
+void TexturePixels::transform(Color (*change)(Color)) {
+    for (int y = 0; y < height_; ++y) {
+        for (Uint32& pixel : std::span(row(y), static_cast<std::size_t>(width_))) {
+            const Color color{static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+                              static_cast<std::uint8_t>(pixel), static_cast<std::uint8_t>(pixel >> 24)};
+            pixel = texturePixel(change(color));
+        }
     }
 }
 

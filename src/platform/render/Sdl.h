@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/Bitmap.h"
 
@@ -43,8 +45,38 @@ constexpr Uint32 kOpaqueTextureFormat = SDL_PIXELFORMAT_XRGB8888;
 /// An empty texture that is filtered smoothly when stretched. An opaque one takes only pixels that cover what lies
 /// below, and should be drawn as a plain copy: onto a target of its own format, that is one copy of memory a row.
 Owned<SDL_Texture> createTexture(SDL_Renderer* renderer, int width, int height, bool opaque = false);
-/// Copies the bitmap into the texture, its top left corner there.
-void upload(const Bitmap& bitmap, SDL_Texture* texture, int left, int top);
+
+/// A texture's pixels to be written, four bytes each in its own order of the channels, rows `pitch` bytes apart. They
+/// are the texture's own where its renderer hands them out, which a software one does; elsewhere they are clear memory
+/// of their own, which goes to the texture at the end.
+class TexturePixels {
+public:
+    explicit TexturePixels(SDL_Texture* texture);
+    ~TexturePixels();
+    TexturePixels(const TexturePixels&) = delete;
+    TexturePixels& operator=(const TexturePixels&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::byte* data() { return pixels_; }
+    std::ptrdiff_t pitch() const { return pitch_; }
+    /// Writes the bitmap in, its top left corner at the texture's.
+    void copy(const Bitmap& bitmap);
+    bool opaqueIn(const SDL_Rect& area) const;
+    /// Changes each pixel as `change` does a colour.
+    void transform(Color (*change)(Color));
+
+private:
+    Uint32* row(int y) { return reinterpret_cast<Uint32*>(pixels_ + std::ptrdiff_t{y} * pitch_); }
+
+    SDL_Texture* texture_;
+    int width_ = 0;
+    int height_ = 0;
+    bool locked_ = false;
+    std::vector<Uint32> own_;  ///< Where the texture's own cannot be had.
+    std::byte* pixels_ = nullptr;
+    std::ptrdiff_t pitch_ = 0;
+};
 /// The same inside a frame of `gutter` clear pixels, from the frame's top left corner. A wholly transparent pixel goes
 /// in clear too, so that a stretched patch fades into the frame the same way all round.
 void uploadFramed(const Bitmap& bitmap, SDL_Texture* texture, int left, int top, int gutter);

@@ -11,6 +11,8 @@ constexpr std::size_t kTrimmedBytes = kBudgetBytes * 3 / 4;
 constexpr double kForgottenSeconds = 5 * 60;
 /// How often to look for those.
 constexpr double kSweepSeconds = 10;
+/// What the store keeps with a raster that is opaque throughout.
+constexpr std::int32_t kOpaque = 1;
 
 /// Where the stretched part starts along one side of a raster, and how long it is: a pixel at the least.
 std::pair<int, int> middleSpan(float before, float after, float natural, int pixels) {
@@ -76,42 +78,39 @@ Raster TextureCache::rasterise(const Key& key) const {
     const Size natural = key.picture->size();
     const auto [x, width] = middleSpan(borders.left, borders.right, natural.width, key.width);
     const auto [y, height] = middleSpan(borders.top, borders.bottom, natural.height, key.height);
-    Raster raster{nullptr, {x, y, width, height}, true};
+    const SDL_Rect middle{x, y, width, height};
     // Without borders the middle is the whole raster.
     const bool mayBeOpaque = opaqueTextures_ && key.look.copied && !borders.horizontal() && !borders.vertical();
-
-    // What comes from the store goes to the texture band by band, with no copy of it whole in memory. The first band
-    // decides whether the texture is opaque; should a later one have clear pixels, the raster is made again.
-    bool misfit = false;
-    const auto fill = [&](Bitmap& pixels, int top) {
-        if (key.look.grey) std::ranges::transform(pixels.pixels, pixels.pixels.begin(), greyed);
-        const int from = std::max(y, top);
-        const int to = std::min(y + height, top + pixels.height);
-        if (from < to) raster.opaqueMiddle = raster.opaqueMiddle && pixels.opaqueIn(x, from - top, width, to - from);
-        if (!raster.texture) {
-            raster.copyOnly = mayBeOpaque && raster.opaqueMiddle;
-            raster.texture = texture(key, raster.copyOnly);
-        }
-        misfit = misfit || (raster.copyOnly && !raster.opaqueMiddle);
-        if (!misfit) upload(pixels, raster.texture.get(), 0, top);
+    const auto made = [&](bool opaque, const auto& fill) {
+        Raster raster{texture(key, mayBeOpaque && opaque), middle, opaque};
+        raster.copyOnly = mayBeOpaque && opaque;
+        TexturePixels pixels(raster.texture.get());
+        fill(pixels);
+        raster.opaqueMiddle = raster.opaqueMiddle || pixels.opaqueIn(middle);
+        if (key.look.grey) pixels.transform(greyed);
+        return raster;
     };
+
+    // The store keeps a raster as the texture holds it, its channels in the texture's order, and whether it is opaque
+    // throughout, which decides the texture's format before its pixels are read straight into it.
     const std::string identity = store_ ? key.picture->identity() : std::string();
-    if (!identity.empty() && store_->load(identity, key.width, key.height, fill)) {
-        if (!misfit) return raster;
-        Key blended = key;
-        blended.look.copied = false;
-        return rasterise(blended);
+    if (auto kept = identity.empty() ? std::nullopt : store_->open(identity, key.width, key.height)) {
+        bool read = false;
+        Raster raster = made(kept->numbers()[0] == kOpaque,
+                             [&](TexturePixels& pixels) { read = kept->read(pixels.data(), pixels.pitch()); });
+        if (read) return raster;
     }
 
-    Bitmap bitmap = key.picture->rasterise(key.width, key.height);
-    if (!identity.empty() && bitmap.width == key.width && bitmap.height == key.height) store_->save(identity, bitmap);
+    const Bitmap bitmap = key.picture->rasterise(key.width, key.height);
     // Were the picture to give fewer pixels, the rest of the texture would be clear.
-    raster.opaqueMiddle = bitmap.width == key.width && bitmap.height == key.height;
-    raster.texture.reset();
-    misfit = false;
-    fill(bitmap, 0);
-    if (!raster.texture) raster.texture = texture(key, false);
-    return raster;
+    const bool whole = bitmap.width == key.width && bitmap.height == key.height;
+    const bool opaque = whole && bitmap.opaqueIn(0, 0, bitmap.width, bitmap.height);
+    return made(opaque, [&](TexturePixels& pixels) {
+        pixels.copy(bitmap);
+        if (whole && !identity.empty()) {
+            store_->save(identity, key.width, key.height, pixels.data(), pixels.pitch(), {opaque ? kOpaque : 0});
+        }
+    });
 }
 
 Owned<SDL_Texture> TextureCache::texture(const Key& key, bool opaque) const {

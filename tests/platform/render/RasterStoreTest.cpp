@@ -17,19 +17,20 @@ Bitmap striped(int width, int height) {
     return bitmap;
 }
 
-/// The raster as the store hands it over, band by band.
-std::optional<Bitmap> loaded(RasterStore& store, std::string_view identity, int width, int height) {
-    Bitmap whole(width, height);
-    int next = 0;
-    const bool found = store.load(identity, width, height, [&](Bitmap& band, int top) {
-        EXPECT_EQ(top, next);
-        EXPECT_EQ(band.width, width);
-        std::ranges::copy(band.pixels, whole.pixels.begin() + std::ptrdiff_t{top} * width);
-        next = top + band.height;
-    });
-    if (!found) return std::nullopt;
-    EXPECT_EQ(next, height);
-    return whole;
+/// A picture's raster as the store reads it into memory, with the number kept with it.
+std::optional<std::pair<Bitmap, std::int32_t>> loaded(RasterStore& store, std::string_view identity, int width,
+                                                      int height) {
+    auto entry = store.open(identity, width, height);
+    if (!entry) return std::nullopt;
+    Bitmap bitmap(width, height);
+    if (!entry->read(reinterpret_cast<std::byte*>(bitmap.pixels.data()), std::ptrdiff_t{width} * 4))
+        return std::nullopt;
+    return std::pair(bitmap, entry->numbers()[0]);
+}
+
+void save(RasterStore& store, std::string_view identity, const Bitmap& bitmap, std::int32_t number = 0) {
+    store.save(identity, bitmap.width, bitmap.height, reinterpret_cast<const std::byte*>(bitmap.pixels.data()),
+               std::ptrdiff_t{bitmap.width} * 4, {number, 0, 0});
 }
 
 std::vector<fs::path> keptFiles(const fs::path& folder) {
@@ -42,14 +43,22 @@ TEST(RasterStore, GivesBackOnlyWhatWasKeptUnderTheSameIdentityAndSize) {
     const storage::TemporaryDirectory folder;
     RasterStore store(folder / "rasters");
     EXPECT_EQ(loaded(store, "drawing", 3, 2), std::nullopt) << "nothing kept yet";
-    store.save("drawing", striped(3, 2));
-    store.save("tall", striped(5, 70));
+    save(store, "drawing", striped(3, 2), 7);
+    save(store, "tall", striped(5, 70));
 
     RasterStore later(folder / "rasters");
     const auto kept = loaded(later, "drawing", 3, 2);
     ASSERT_TRUE(kept) << "a later run finds it";
-    EXPECT_EQ(kept->pixels, striped(3, 2).pixels);
-    EXPECT_EQ(loaded(later, "tall", 5, 70).value_or(Bitmap()).pixels, striped(5, 70).pixels) << "in several bands";
+    EXPECT_EQ(kept->first.pixels, striped(3, 2).pixels);
+    EXPECT_EQ(kept->second, 7);
+    EXPECT_EQ(loaded(later, "tall", 5, 70).value_or(std::pair(Bitmap(), 0)).first.pixels, striped(5, 70).pixels);
+    // Into rows further apart than its own, as a texture's may be.
+    auto tall = later.open("tall", 5, 70);
+    ASSERT_TRUE(tall);
+    Bitmap wide(8, 70);
+    ASSERT_TRUE(tall->read(reinterpret_cast<std::byte*>(wide.pixels.data()), 8 * 4));
+    EXPECT_EQ(wide.cropped(0, 0, 5, 70).pixels, striped(5, 70).pixels);
+    EXPECT_EQ(wide.cropped(5, 0, 3, 70).pixels, Bitmap(3, 70).pixels) << "what lies between the rows is left alone";
     EXPECT_EQ(loaded(store, "drawing ", 3, 2), std::nullopt);
     EXPECT_EQ(loaded(store, "drawing", 2, 3), std::nullopt);
     EXPECT_EQ(loaded(store, "drawing", 0, 0), std::nullopt);
@@ -75,22 +84,22 @@ TEST(RasterStore, KeepsTheNumbersOfAGlyphAndAnEmptyOne) {
 TEST(RasterStore, PassesOverADamagedFile) {
     const storage::TemporaryDirectory folder;
     RasterStore store(folder.path());
-    store.save("drawing", striped(4, 4));
+    save(store, "drawing", striped(4, 4));
     const fs::path file = keptFiles(folder.path()).at(0);
     for (const std::uintmax_t length : {fs::file_size(file) - 1, std::uintmax_t{5}, std::uintmax_t{0}}) {
         fs::resize_file(file, length);
         EXPECT_EQ(loaded(store, "drawing", 4, 4), std::nullopt) << length << " bytes";
     }
-    store.save("drawing", striped(4, 4));
+    save(store, "drawing", striped(4, 4));
     EXPECT_TRUE(loaded(store, "drawing", 4, 4)) << "saved again over it";
 }
 
 TEST(RasterStore, PassesOverAFileThatWasKeptForAnotherIdentity) {
     const storage::TemporaryDirectory folder;
     RasterStore store(folder.path());
-    store.save("first", striped(4, 4));
+    save(store, "first", striped(4, 4));
     const fs::path first = keptFiles(folder.path()).at(0);
-    store.save("second", striped(4, 4));
+    save(store, "second", striped(4, 4));
     const fs::path second = keptFiles(folder.path()).at(keptFiles(folder.path()).at(0) == first ? 1 : 0);
     fs::copy_file(first, second, fs::copy_options::overwrite_existing);
     EXPECT_EQ(loaded(store, "second", 4, 4), std::nullopt);
@@ -103,7 +112,7 @@ TEST(RasterStore, DropsTheLeastLatelyUsedBeyondItsBudget) {
     RasterStore store(folder.path(), 3 * (8 * 8 * 4 + 44) + 8, std::chrono::seconds(0));
     std::vector<fs::path> aged;
     const auto savedHoursAgo = [&](const char* identity, int hours) {
-        store.save(identity, striped(8, 8));
+        save(store, identity, striped(8, 8));
         for (const fs::path& file : keptFiles(folder.path())) {
             if (std::ranges::count(aged, file) > 0) continue;
             fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(hours));
@@ -114,7 +123,7 @@ TEST(RasterStore, DropsTheLeastLatelyUsedBeyondItsBudget) {
     savedHoursAgo("second", 2);
     savedHoursAgo("third", 1);
     ASSERT_TRUE(loaded(store, "first", 8, 8)) << "used just now, so the newest";
-    store.save("fourth", striped(8, 8));
+    save(store, "fourth", striped(8, 8));
 
     EXPECT_TRUE(loaded(store, "first", 8, 8));
     EXPECT_TRUE(loaded(store, "fourth", 8, 8));
@@ -126,7 +135,7 @@ TEST(RasterStore, ARunTooShortToMeasureTheFolderTrimsItAtItsEnd) {
     {
         RasterStore store(folder.path(), 3 * (8 * 8 * 4 + 44) + 8, std::chrono::hours(1));
         for (const char* identity : {"first", "second", "third", "fourth", "fifth"})
-            store.save(identity, striped(8, 8));
+            save(store, identity, striped(8, 8));
         EXPECT_EQ(keptFiles(folder.path()).size(), 5U) << "not measured while the run is young";
     }
     const std::size_t kept = keptFiles(folder.path()).size();
