@@ -250,6 +250,9 @@ void blendTinted(const std::uint8_t* coverage, int stride, SDL_Surface& surface,
     const __m128i tintLanes = _mm_setr_epi16(ink.b, ink.g, ink.r, 0, ink.b, ink.g, ink.r, 0);
 #endif
     const bool locked = SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) == 0;
+    // Held here, as the compiler cannot tell that the pixels written are not the area's.
+    const int width = area.w;
+    const bool roomForFour = area.x + width + 3 <= surface.w;
     for (int y = 0; y < area.h; ++y) {
         const std::uint8_t* const from = coverage + std::ptrdiff_t{y} * stride;
         auto* const to = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface.pixels) +
@@ -257,13 +260,20 @@ void blendTinted(const std::uint8_t* coverage, int stride, SDL_Surface& surface,
                          area.x;
         int x = 0;
 #ifdef __SSE2__
-        for (; x + 4 <= area.w; x += 4) {
+        for (; x + 4 <= width; x += 4) {
             std::uint32_t four = 0;
             std::memcpy(&four, from + x, sizeof four);
             if (four != 0) blendFour(four, inkAlpha, tintLanes, to + x);
         }
+        // The last few as four as well where the row goes on: a clear coverage leaves a pixel exactly as it was.
+        if (x < width && roomForFour) {
+            std::uint32_t four = 0;
+            for (int last = width - 1; last >= x; --last) four = four << 8 | from[last];
+            if (four != 0) blendFour(four, inkAlpha, tintLanes, to + x);
+            continue;
+        }
 #endif
-        for (; x < area.w; ++x) {
+        for (; x < width; ++x) {
             const Uint32 alpha = ink.a == 255 ? from[x] : from[x] * Uint32{ink.a} / 255;
             if (alpha == 0) continue;
             if (alpha == 255) {
