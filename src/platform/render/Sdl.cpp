@@ -115,6 +115,65 @@ void blendFour(std::uint32_t coverage, __m128i inkAlpha, __m128i tint, Uint32* p
 }
 #endif
 
+#ifdef __SSE2__
+/// Untinted white as the renderer's quicker blit of an untinted texture blends it, for four neighbouring pixels at
+/// once: it divides by 256 instead of 255, the character's part and the covered pixel's part apart, and leaves a clear
+/// pixel as it was and makes a solid one white, where the sum would fall one short.
+void blendWhiteFour(std::uint32_t coverage, Uint32* pixels) {
+    const __m128i none = _mm_setzero_si128();
+    const __m128i white = _mm_set1_epi16(255);
+    const auto blended = [&](__m128i below, __m128i alpha) {
+        const __m128i sum = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(white, alpha), 8),
+                                          _mm_srli_epi16(_mm_mullo_epi16(below, _mm_sub_epi16(white, alpha)), 8));
+        const __m128i clear = _mm_cmpeq_epi16(alpha, none);
+        const __m128i kept = _mm_or_si128(_mm_and_si128(clear, below), _mm_andnot_si128(clear, sum));
+        return _mm_or_si128(kept, _mm_and_si128(_mm_cmpeq_epi16(alpha, white), white));
+    };
+    const __m128i covered = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(coverage)), none);
+    const __m128i paired = _mm_unpacklo_epi16(covered, covered);
+    const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+    const __m128i low = blended(_mm_unpacklo_epi8(below, none), _mm_unpacklo_epi32(paired, paired));
+    const __m128i high = blended(_mm_unpackhi_epi8(below, none), _mm_unpackhi_epi32(paired, paired));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(low, high));
+}
+#endif
+
+/// Goes over the covered pixels of the area, giving `four` the coverages of four neighbours as the bytes of one word,
+/// the first lowest, where they can be had at once, and `one` the rest one by one.
+template <typename Four, typename One>
+void blendCovered(const std::uint8_t* coverage, int stride, SDL_Surface& surface, const SDL_Rect& area,
+                  [[maybe_unused]] Four four, One one) {
+    const bool locked = SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) == 0;
+    // Held here, as the compiler cannot tell that the pixels written are not the area's.
+    const int width = area.w;
+    const bool roomForFour = area.x + width + 3 <= surface.w;
+    for (int y = 0; y < area.h; ++y) {
+        const std::uint8_t* const from = coverage + std::ptrdiff_t{y} * stride;
+        auto* const to = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface.pixels) +
+                                                   std::ptrdiff_t{area.y + y} * surface.pitch) +
+                         area.x;
+        int x = 0;
+#ifdef __SSE2__
+        for (; x + 4 <= width; x += 4) {
+            std::uint32_t covered = 0;
+            std::memcpy(&covered, from + x, sizeof covered);
+            if (covered != 0) four(covered, to + x);
+        }
+        // The last few as four as well where the row goes on: a clear coverage leaves a pixel exactly as it was.
+        if (x < width && roomForFour) {
+            std::uint32_t covered = 0;
+            for (int last = width - 1; last >= x; --last) covered = covered << 8 | from[last];
+            if (covered != 0) four(covered, to + x);
+            continue;
+        }
+#endif
+        for (; x < width; ++x) {
+            if (from[x] != 0) one(from[x], to[x]);
+        }
+    }
+    if (locked) SDL_UnlockSurface(&surface);
+}
+
 }  // namespace
 
 void allocateLargeBlocksWhole() {
@@ -248,42 +307,26 @@ void blendTinted(const std::uint8_t* coverage, int stride, SDL_Surface& surface,
 #ifdef __SSE2__
     const __m128i inkAlpha = _mm_set1_epi16(ink.a);
     const __m128i tintLanes = _mm_setr_epi16(ink.b, ink.g, ink.r, 0, ink.b, ink.g, ink.r, 0);
+    const auto tintedFour = [&](std::uint32_t covered, Uint32* pixels) {
+        blendFour(covered, inkAlpha, tintLanes, pixels);
+    };
+    const auto whiteFour = [](std::uint32_t covered, Uint32* pixels) { blendWhiteFour(covered, pixels); };
+#else
+    const auto tintedFour = [](std::uint32_t, Uint32*) {};
+    const auto whiteFour = tintedFour;
 #endif
-    const bool locked = SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) == 0;
-    // Held here, as the compiler cannot tell that the pixels written are not the area's.
-    const int width = area.w;
-    const bool roomForFour = area.x + width + 3 <= surface.w;
-    for (int y = 0; y < area.h; ++y) {
-        const std::uint8_t* const from = coverage + std::ptrdiff_t{y} * stride;
-        auto* const to = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface.pixels) +
-                                                   std::ptrdiff_t{area.y + y} * surface.pitch) +
-                         area.x;
-        int x = 0;
-#ifdef __SSE2__
-        for (; x + 4 <= width; x += 4) {
-            std::uint32_t four = 0;
-            std::memcpy(&four, from + x, sizeof four);
-            if (four != 0) blendFour(four, inkAlpha, tintLanes, to + x);
-        }
-        // The last few as four as well where the row goes on: a clear coverage leaves a pixel exactly as it was.
-        if (x < width && roomForFour) {
-            std::uint32_t four = 0;
-            for (int last = width - 1; last >= x; --last) four = four << 8 | from[last];
-            if (four != 0) blendFour(four, inkAlpha, tintLanes, to + x);
-            continue;
-        }
-#endif
-        for (; x < width; ++x) {
-            const Uint32 alpha = ink.a == 255 ? from[x] : from[x] * Uint32{ink.a} / 255;
-            if (alpha == 0) continue;
-            if (alpha == 255) {
-                to[x] = solid;
-                continue;
-            }
-            to[x] = packed(dividedBy255(tint * alpha) + dividedBy255(spread(to[x]) * (255 - alpha)));
-        }
+    if (ink == Color{255, 255, 255, 255}) {
+        constexpr std::uint64_t kLow = 0x00ff'00ff'00ff;
+        return blendCovered(coverage, stride, surface, area, whiteFour, [&](Uint32 alpha, Uint32& pixel) {
+            pixel =
+                alpha == 255 ? solid : packed((tint * alpha >> 8 & kLow) + (spread(pixel) * (255 - alpha) >> 8 & kLow));
+        });
     }
-    if (locked) SDL_UnlockSurface(&surface);
+    blendCovered(coverage, stride, surface, area, tintedFour, [&](Uint32 covered, Uint32& pixel) {
+        const Uint32 alpha = ink.a == 255 ? covered : covered * Uint32{ink.a} / 255;
+        if (alpha == 0) return;
+        pixel = alpha == 255 ? solid : packed(dividedBy255(tint * alpha) + dividedBy255(spread(pixel) * (255 - alpha)));
+    });
 }
 
 }  // namespace lair::render

@@ -84,9 +84,9 @@ void uploadFramed(const Bitmap& bitmap, SDL_Texture* texture, int left, int top,
 void uploadWhiteFramed(const std::uint8_t* alphas, int stride, SDL_Texture* texture, const SDL_Rect& area, int gutter);
 
 /// Blends white of the given alpha, its rows `stride` apart, tinted by the ink onto an area of a surface of the opaque
-/// textures' format, to the bit as SDL's own blit of a tinted texture with alpha blending does. That blit works the
-/// whole sum out for every pixel; here clear pixels are skipped, solid ones just written and the channels of the rest
-/// worked on together.
+/// textures' format, to the bit as SDL's own blit of a tinted texture with alpha blending does, or for untinted white
+/// its quicker blit of an untinted one. That blit works the whole sum out for every pixel; here clear pixels are
+/// skipped, solid ones just written and the channels of the rest worked on together.
 void blendTinted(const std::uint8_t* coverage, int stride, SDL_Surface& surface, const SDL_Rect& area, Color ink);
 
 }  // namespace lair::render

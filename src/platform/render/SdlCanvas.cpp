@@ -297,10 +297,9 @@ void SdlCanvas::drawStamp(const Placement& placement, const Stamp& stamp, Vec2 p
 }
 
 bool SdlCanvas::blendHere(const Placement& placement, const Stamp& stamp, Rect area, Ink ink) {
-    // Untinted characters have the renderer's own quick blit, whose rounding differs.
     const Transform& transform = placement.transform;
     if (!opaqueTarget_ || !placement.upright || transform.a <= 0 || transform.d <= 0 ||
-        ink.blend != SDL_BLENDMODE_BLEND || ink.tint == Color{255, 255, 255, 255}) {
+        ink.blend != SDL_BLENDMODE_BLEND) {
         return false;
     }
     const SDL_Rect target = uprightTarget(transform, area);

@@ -37,7 +37,7 @@ TEST(SoftwareBlending, ATintedCharacterBlendsToTheBitAsTheRenderersOwnBlit) {
     }
     SDL_SetSurfaceBlendMode(glyph.get(), SDL_BLENDMODE_BLEND);
     for (const Color ink : {Color{0, 0, 0, 255}, Color{255, 200, 40, 255}, Color{90, 255, 255, 128},
-                            Color{255, 255, 255, 77}, Color{13, 140, 251, 1}}) {
+                            Color{255, 255, 255, 77}, Color{13, 140, 251, 1}, Color{255, 255, 255, 255}}) {
         SCOPED_TRACE(testing::Message() << +ink.r << ' ' << +ink.g << ' ' << +ink.b << ' ' << +ink.a);
         const auto ours = shades();
         // In two parts whose widths are no multiple of the pixels that are blended at once.
