@@ -34,8 +34,8 @@ std::size_t pixelBytes(const Header& header) {
 bool isSound(const Header& header) {
     return (header.flags & ~(kBold | kColoured)) == 0 && std::isfinite(header.pixelSize) && header.pixelSize > 0 &&
            header.width <= kLargestSide && header.height <= kLargestSide &&
-           (header.width == 0) == (header.height == 0) && std::abs(header.left) <= kLargestSide &&
-           std::abs(header.top) <= kLargestSide;
+           (header.width == 0) == (header.height == 0) && header.left >= -kLargestSide && header.left <= kLargestSide &&
+           header.top >= -kLargestSide && header.top <= kLargestSide;
 }
 
 /// The sheet is read at every start but written only when a character is new, so it is marked as used now and then

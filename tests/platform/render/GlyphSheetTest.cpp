@@ -72,9 +72,12 @@ TEST(GlyphSheet, DropsWhatCannotBeReadAndStartsAfreshBeyondItsBudget) {
     GlyphSheet(file).keep(U'A', false, 9.5F, a);
     const auto whole = fs::file_size(file);
 
-    // A record cut short, as a run that ends while writing leaves it, and then one that no run would write.
+    // A record cut short, as a run that ends while writing leaves it, and two that no run would write: one of unknown
+    // flags, one placed as far left as a number goes.
     const std::string record = storage::readFile(file).value();
-    for (const std::string& tail : {record.substr(0, record.size() - 1), std::string(40, '\xff')}) {
+    std::string farLeft = record;
+    farLeft.replace(12, 4, "\0\0\0\x80", 4);
+    for (const std::string& tail : {record.substr(0, record.size() - 1), std::string(40, '\xff'), farLeft}) {
         storage::appendToFile(file, tail);
         GlyphSheet sheet(file);
         EXPECT_EQ(fs::file_size(file), whole);
