@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <span>
+#include <vector>
 #ifdef __linux__
 #include <sys/mman.h>
 #include <unistd.h>
@@ -94,19 +96,20 @@ std::uint64_t dividedBy255(std::uint64_t products) {
 /// The blend below for four neighbouring pixels at once, to the bit: their channels in 16 bits each, which hold the
 /// product of two, eight channels side by side. The four coverages are the bytes of one word, the first lowest;
 /// `inkAlpha` and `tint` are in the same lanes as the channels.
+/// Any 16-bit number times 0x8081, shifted down by 23, is that number divided by 255, rounded down.
+__m128i quotientsBy255(__m128i products) {
+    constexpr short kReciprocal = static_cast<short>(0x8081);
+    return _mm_srli_epi16(_mm_mulhi_epu16(products, _mm_set1_epi16(kReciprocal)), 7);
+}
+
 void blendFour(std::uint32_t coverage, __m128i inkAlpha, __m128i tint, Uint32* pixels) {
     const __m128i none = _mm_setzero_si128();
-    // Any 16-bit number times 0x8081, shifted down by 23, is that number divided by 255, rounded down.
-    const auto dividedBy255 = [](__m128i products) {
-        constexpr short kReciprocal = static_cast<short>(0x8081);
-        return _mm_srli_epi16(_mm_mulhi_epu16(products, _mm_set1_epi16(kReciprocal)), 7);
-    };
     const auto blended = [&](__m128i below, __m128i alpha) {
-        const __m128i over = dividedBy255(_mm_mullo_epi16(tint, alpha));
-        return _mm_add_epi16(over, dividedBy255(_mm_mullo_epi16(below, _mm_sub_epi16(_mm_set1_epi16(255), alpha))));
+        const __m128i over = quotientsBy255(_mm_mullo_epi16(tint, alpha));
+        return _mm_add_epi16(over, quotientsBy255(_mm_mullo_epi16(below, _mm_sub_epi16(_mm_set1_epi16(255), alpha))));
     };
     const __m128i covered = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(coverage)), none);
-    const __m128i alphas = dividedBy255(_mm_mullo_epi16(covered, inkAlpha));
+    const __m128i alphas = quotientsBy255(_mm_mullo_epi16(covered, inkAlpha));
     const __m128i paired = _mm_unpacklo_epi16(alphas, alphas);
     const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
     const __m128i low = blended(_mm_unpacklo_epi8(below, none), _mm_unpacklo_epi32(paired, paired));
@@ -173,6 +176,176 @@ void blendCovered(const std::uint8_t* coverage, int stride, SDL_Surface& surface
     }
     if (locked) SDL_UnlockSurface(&surface);
 }
+
+/// How the software renderer puts a texture's pixels over those below.
+enum class Combine {
+    replace,     ///< Takes them, coloured by the ink.
+    quickBlend,  ///< Its own blit for alpha where there is no ink, which divides by 256 and takes solid pixels whole.
+    blend,       ///< The general one, which colours and fades by the ink first and divides by 255.
+    add,         ///< The same, but adding the faded pixels to those below, up to white.
+};
+
+Uint32 blendedQuickly(Uint32 over, Uint32 below) {
+    const Uint32 alpha = over >> 24;
+    if (alpha == 0) return below;
+    if (alpha == 255) return over;
+    constexpr std::uint64_t kLow = 0x00ff'00ff'00ff;
+    return packed((spread(over) * alpha >> 8 & kLow) + (spread(below) * (255 - alpha) >> 8 & kLow));
+}
+
+/// The channels of a pixel coloured by the ink, spread out.
+std::uint64_t inked(Uint32 pixel, Color ink) {
+    return dividedBy255(std::uint64_t{(pixel & 0xff) * ink.b} | std::uint64_t{(pixel >> 8 & 0xff) * ink.g} << 16 |
+                        std::uint64_t{(pixel >> 16 & 0xff) * ink.r} << 32);
+}
+
+/// The general blend of one pixel.
+Uint32 blended(Uint32 over, Uint32 below, Color ink) {
+    const Uint32 alpha = (over >> 24) * ink.a / 255;
+    return packed(dividedBy255(inked(over, ink) * alpha) + dividedBy255(spread(below) * (255 - alpha)));
+}
+
+Uint32 added(Uint32 over, Uint32 below, Color ink) {
+    const Uint32 alpha = (over >> 24) * ink.a / 255;
+    const std::uint64_t sums = dividedBy255(inked(over, ink) * alpha) + spread(below);
+    // A channel past 255 has the ninth bit of its 16 set, which saturates its low eight.
+    constexpr std::uint64_t kNinthBits = 0x0100'0100'0100;
+    return packed(sums | (sums & kNinthBits) / 256 * 255);
+}
+
+#ifdef __SSE2__
+__m128i loadFour(const Uint32* pixels) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+}
+
+void storeFour(__m128i four, Uint32* pixels) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), four);
+}
+
+/// Which of four pixels have an alpha of `alpha`, as a mask of their bytes.
+int alphaIs(__m128i pixels, int alpha) {
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(pixels, 24), _mm_set1_epi32(alpha)));
+}
+constexpr int kAllFour = 0xffff;
+
+/// The alpha of each of two pixels in the lanes of its four channels, from their channels in 16 bits each.
+__m128i alphaLanes(__m128i two) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(two, 0xff), 0xff);
+}
+
+/// `blendedQuickly` for four neighbouring pixels, their channels in 16 bits each as in `blendFour`.
+void blendFourQuickly(const Uint32* from, Uint32* to) {
+    const __m128i over = loadFour(from);
+    const int clear = alphaIs(over, 0), solid = alphaIs(over, 255);
+    if (clear == kAllFour) return;
+    if (solid == kAllFour) return storeFour(over, to);
+    const __m128i below = loadFour(to);
+    const __m128i none = _mm_setzero_si128();
+    const auto mixed = [](__m128i top, __m128i bottom) {
+        const __m128i alpha = alphaLanes(top);
+        const __m128i kept = _mm_mullo_epi16(bottom, _mm_sub_epi16(_mm_set1_epi16(255), alpha));
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(top, alpha), 8), _mm_srli_epi16(kept, 8));
+    };
+    __m128i mix = _mm_packus_epi16(mixed(_mm_unpacklo_epi8(over, none), _mm_unpacklo_epi8(below, none)),
+                                   mixed(_mm_unpackhi_epi8(over, none), _mm_unpackhi_epi8(below, none)));
+    if (clear != 0 || solid != 0) {
+        const __m128i alphas = _mm_srli_epi32(over, 24);
+        const __m128i isClear = _mm_cmpeq_epi32(alphas, none);
+        const __m128i isSolid = _mm_cmpeq_epi32(alphas, _mm_set1_epi32(255));
+        mix = _mm_or_si128(_mm_and_si128(isClear, below), _mm_andnot_si128(isClear, mix));
+        mix = _mm_or_si128(_mm_and_si128(isSolid, over), _mm_andnot_si128(isSolid, mix));
+    }
+    storeFour(mix, to);
+}
+
+/// `blended`, or `added`, for four neighbouring pixels, the ink in the lanes of their channels or null for none.
+void mixFour(const Uint32* from, Uint32* to, const __m128i* ink, bool adds) {
+    const __m128i over = loadFour(from);
+    if (alphaIs(over, 0) == kAllFour) return;
+    if (!ink && !adds && alphaIs(over, 255) == kAllFour) return storeFour(over, to);
+    const __m128i below = loadFour(to);
+    const __m128i none = _mm_setzero_si128();
+    const auto mixed = [ink, adds](__m128i top, __m128i bottom) {
+        if (ink) top = quotientsBy255(_mm_mullo_epi16(top, *ink));
+        const __m128i alpha = alphaLanes(top);
+        const __m128i faded = quotientsBy255(_mm_mullo_epi16(top, alpha));
+        // Packing saturates what the sums carry past 255.
+        if (adds) return _mm_add_epi16(faded, bottom);
+        return _mm_add_epi16(faded, quotientsBy255(_mm_mullo_epi16(bottom, _mm_sub_epi16(_mm_set1_epi16(255), alpha))));
+    };
+    storeFour(_mm_packus_epi16(mixed(_mm_unpacklo_epi8(over, none), _mm_unpacklo_epi8(below, none)),
+                               mixed(_mm_unpackhi_epi8(over, none), _mm_unpackhi_epi8(below, none))),
+              to);
+}
+#endif
+
+void combineRow(Combine how, const Uint32* from, Uint32* to, int count, Color ink) {
+    const bool white = ink.r == 255 && ink.g == 255 && ink.b == 255;
+    if (how == Combine::replace && white) {
+        std::memcpy(to, from, static_cast<std::size_t>(count) * kPixelBytes);
+        return;
+    }
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i lanes = _mm_setr_epi16(ink.b, ink.g, ink.r, ink.a, ink.b, ink.g, ink.r, ink.a);
+    const __m128i* const inkLanes = white && ink.a == 255 ? nullptr : &lanes;
+    if (how == Combine::quickBlend) {
+        for (; x + 4 <= count; x += 4) blendFourQuickly(from + x, to + x);
+    } else if (how != Combine::replace) {
+        for (; x + 4 <= count; x += 4) mixFour(from + x, to + x, inkLanes, how == Combine::add);
+    }
+#endif
+    for (; x < count; ++x) {
+        switch (how) {
+            case Combine::replace: to[x] = packed(inked(from[x], ink)); break;
+            case Combine::quickBlend: to[x] = blendedQuickly(from[x], to[x]); break;
+            case Combine::blend: to[x] = blended(from[x], to[x], ink); break;
+            case Combine::add: to[x] = added(from[x], to[x], ink); break;
+        }
+    }
+}
+
+/// Where the renderer stretches a picture that lies wholly on its surface, it cuts what the clip hides off the source
+/// in proportion, rounds both rectangles to pixels and stretches what is left anew. False when nothing is left.
+bool cutToClip(const SDL_Rect& source, const SDL_Rect& target, const SDL_Rect& clip, int width, int height,
+               SDL_Rect& from, SDL_Rect& to) {
+    const double scaleX = static_cast<double>(target.w) / source.w;
+    const double scaleY = static_cast<double>(target.h) / source.h;
+    double fromX0 = source.x, fromY0 = source.y, fromX1 = source.x + source.w, fromY1 = source.y + source.h;
+    double toX0 = target.x, toY0 = target.y, toX1 = target.x + target.w, toY1 = target.y + target.h;
+    if (toX0 < clip.x) {
+        fromX0 += (clip.x - toX0) / scaleX;
+        toX0 = clip.x;
+    }
+    if (toX1 > clip.x + clip.w) {
+        fromX1 -= (toX1 - (clip.x + clip.w)) / scaleX;
+        toX1 = clip.x + clip.w;
+    }
+    if (toY0 < clip.y) {
+        fromY0 += (clip.y - toY0) / scaleY;
+        toY0 = clip.y;
+    }
+    if (toY1 > clip.y + clip.h) {
+        fromY1 -= (toY1 - (clip.y + clip.h)) / scaleY;
+        toY1 = clip.y + clip.h;
+    }
+    const auto rounded = [](double value) { return static_cast<int>(std::round(value)); };
+    const SDL_Rect cutSource{rounded(fromX0), rounded(fromY0), rounded(fromX1 - fromX0), rounded(fromY1 - fromY0)};
+    const SDL_Rect cutTarget{rounded(toX0), rounded(toY0), rounded(toX1 - toX0), rounded(toY1 - toY0)};
+    const SDL_Rect texture{0, 0, width, height};
+    SDL_IntersectRect(&cutSource, &texture, &from);
+    SDL_IntersectRect(&cutTarget, &clip, &to);
+    return to.w > 0 && to.h > 0 && from.w > 0 && from.h > 0;
+}
+
+/// The source pixel of each pixel along a stretch: the renderer steps in fixed point with 16 bits of fraction,
+/// starting half a step in.
+struct Steps {
+    Uint32 step;
+
+    Steps(int from, int to) : step((static_cast<Uint32>(from) << 16) / static_cast<Uint32>(to)) {}
+    int at(int index) const { return static_cast<int>((step / 2 + static_cast<Uint32>(index) * step) >> 16); }
+};
 
 }  // namespace
 
@@ -327,6 +500,81 @@ void blendTinted(const std::uint8_t* coverage, int stride, SDL_Surface& surface,
         if (alpha == 0) return;
         pixel = alpha == 255 ? solid : packed(dividedBy255(tint * alpha) + dividedBy255(spread(pixel) * (255 - alpha)));
     });
+}
+
+bool copyHere(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, SDL_Surface& surface,
+              const SDL_Rect& target, const SDL_Rect& clip, Color ink, SDL_BlendMode blend) {
+    Uint32 format = 0;
+    int access = 0, width = 0, height = 0;
+    if (SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 || access != SDL_TEXTUREACCESS_STREAMING) {
+        return false;
+    }
+    const bool known = format == kTextureFormat || (format == kOpaqueTextureFormat && blend == SDL_BLENDMODE_NONE);
+    const bool mixes = blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_ADD;
+    if (!known || (blend != SDL_BLENDMODE_NONE && !mixes)) return false;
+    const SDL_Rect whole{0, 0, surface.w, surface.h};
+    const SDL_Rect pixels{0, 0, width, height};
+    SDL_Rect within{};
+    if (surface.format->format != kOpaqueTextureFormat || SDL_RectEmpty(&clip) ||
+        !SDL_IntersectRect(&clip, &whole, &within) || !SDL_RectEquals(&within, &clip) ||
+        !SDL_IntersectRect(&source, &pixels, &within) || !SDL_RectEquals(&within, &source) || SDL_RectEmpty(&target)) {
+        return false;
+    }
+    const bool stretched = source.w != target.w || source.h != target.h;
+    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+    if (stretched && (SDL_GetTextureScaleMode(texture, &scaling) != 0 || scaling != SDL_ScaleModeNearest)) return false;
+
+    // The source pixels `from` stretched over the target pixels `to`, of which those `drawn` change.
+    SDL_Rect from = source, to = target, drawn{};
+    // A stretch that lies partly off the surface is made whole on a scratch surface first, and then copied on.
+    const bool stretchedHere =
+        stretched && SDL_IntersectRect(&target, &whole, &within) && SDL_RectEquals(&within, &target);
+    const Combine how = blend == SDL_BLENDMODE_NONE                          ? Combine::replace
+                        : blend == SDL_BLENDMODE_ADD                         ? Combine::add
+                        : !stretchedHere && ink == Color{255, 255, 255, 255} ? Combine::quickBlend
+                                                                             : Combine::blend;
+#ifndef __SSE2__
+    // The renderer has its quick blit in another form elsewhere, which rounds in another way.
+    if (how == Combine::quickBlend) return false;
+#endif
+    if (stretchedHere) {
+        if (!cutToClip(source, target, clip, width, height, from, to)) return true;
+        drawn = to;
+    } else if (!SDL_IntersectRect(&target, &clip, &drawn)) {
+        return true;
+    }
+
+    void* texels = nullptr;
+    int pitch = 0;
+    SDL_RenderFlush(renderer);
+    if (SDL_LockTexture(texture, nullptr, &texels, &pitch) != 0) return false;
+    const bool locked = SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) == 0;
+    const Steps across(from.w, to.w), down(from.h, to.h);
+    std::vector<int> columns;
+    std::vector<Uint32> row;
+    if (from.w != to.w) {
+        columns.resize(static_cast<std::size_t>(drawn.w));
+        for (int x = 0; x < drawn.w; ++x) columns[static_cast<std::size_t>(x)] = from.x + across.at(drawn.x - to.x + x);
+        row.resize(columns.size());
+    }
+    int rowTaken = -1;
+    for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
+        const int sourceRow = from.y + down.at(y - to.y);
+        const auto* const line = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(texels) +
+                                                                 std::ptrdiff_t{sourceRow} * pitch);
+        const Uint32* over = line + from.x + (drawn.x - to.x);
+        if (!columns.empty()) {
+            if (sourceRow != rowTaken) std::ranges::transform(columns, row.begin(), [&](int x) { return line[x]; });
+            rowTaken = sourceRow;
+            over = row.data();
+        }
+        auto* const below =
+            reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch);
+        combineRow(how, over, below + drawn.x, drawn.w, ink);
+    }
+    if (locked) SDL_UnlockSurface(&surface);
+    SDL_UnlockTexture(texture);
+    return true;
 }
 
 }  // namespace lair::render

@@ -89,4 +89,13 @@ void uploadWhiteFramed(const std::uint8_t* alphas, int stride, SDL_Texture* text
 /// skipped, solid ones just written and the channels of the rest worked on together.
 void blendTinted(const std::uint8_t* coverage, int stride, SDL_Surface& surface, const SDL_Rect& area, Color ink);
 
+/// Draws part of a texture upright on a surface of the opaque textures' format, to the bit as the software renderer
+/// would when it next runs its queue: one to one or stretched by repeating the nearest pixels, coloured and faded by
+/// `ink`, within `clip`. What the renderer has yet to draw goes first. The renderer works every case out anew for each
+/// picture and stretches through scratch surfaces of its own; here the texture's pixels are read in place. False,
+/// with nothing drawn, for what is left to the renderer: a texture that does not hand its pixels out, smooth
+/// stretching, blend modes other than none, alpha and adding, a clip beyond the surface.
+bool copyHere(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, SDL_Surface& surface,
+              const SDL_Rect& target, const SDL_Rect& clip, Color ink, SDL_BlendMode blend);
+
 }  // namespace lair::render

@@ -317,14 +317,17 @@ bool SdlCanvas::blendHere(const Placement& placement, const Stamp& stamp, Rect a
     return true;
 }
 
+void SdlCanvas::applyInk(SDL_Texture* texture, Ink ink) {
+    SDL_SetTextureColorMod(texture, ink.tint.r, ink.tint.g, ink.tint.b);
+    SDL_SetTextureAlphaMod(texture, ink.tint.a);
+    SDL_SetTextureBlendMode(texture, ink.blend);
+}
+
 SDL_Surface* SdlCanvas::target() const {
     return surface_ ? surface_ : SDL_GetWindowSurface(SDL_RenderGetWindow(renderer_));
 }
 
 void SdlCanvas::copy(const Placement& placement, SDL_Texture* texture, const SDL_Rect& source, Rect area, Ink ink) {
-    SDL_SetTextureColorMod(texture, ink.tint.r, ink.tint.g, ink.tint.b);
-    SDL_SetTextureAlphaMod(texture, ink.tint.a);
-    SDL_SetTextureBlendMode(texture, ink.blend);
     const Transform& transform = placement.transform;
     const Vec2 size{area.width * placement.scale.x, area.height * placement.scale.y};
     // Without a GPU the whole stretched or turned picture is made in memory, however little of it shows.
@@ -334,9 +337,14 @@ void SdlCanvas::copy(const Placement& placement, SDL_Texture* texture, const SDL
         const SDL_Rect target = uprightTarget(transform, area);
         if (!SDL_HasIntersection(&target, &clips_.back())) return;
         const int flip = (transform.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (transform.d < 0 ? SDL_FLIP_VERTICAL : 0);
+        SDL_Surface* const surface = opaqueTarget_ && flip == 0 ? this->target() : nullptr;
+        if (surface && copyHere(renderer_, texture, source, *surface, target, clips_.back(), ink.tint, ink.blend))
+            return;
+        applyInk(texture, ink);
         SDL_RenderCopyEx(renderer_, texture, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
+    applyInk(texture, ink);
     const Vec2 centre = transform.apply(area.centre());
     if (size.x < 1 || size.y < 1) return;
     const SDL_FRect target{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};

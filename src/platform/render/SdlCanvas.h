@@ -56,7 +56,9 @@ private:
     bool blendHere(const Placement& placement, const Stamp& stamp, Rect area, Ink ink);
     /// What a software renderer draws on.
     SDL_Surface* target() const;
+    /// Draws here what can be drawn to the renderer's very pixels, and hands the rest to the renderer.
     void copy(const Placement& placement, SDL_Texture* texture, const SDL_Rect& source, Rect area, Ink ink);
+    static void applyInk(SDL_Texture* texture, Ink ink);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;

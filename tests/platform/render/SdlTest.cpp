@@ -56,5 +56,119 @@ TEST(SoftwareBlending, ATintedCharacterBlendsToTheBitAsTheRenderersOwnBlit) {
     }
 }
 
+/// A picture drawn through the software renderer and by `copyHere` on twin surfaces.
+class SoftwareCopies : public testing::Test {
+protected:
+    static constexpr int kWidth = 61, kHeight = 47;
+
+    SoftwareCopies() {
+        for (SDL_Surface* surface : {theirs.get(), ours.get()}) {
+            auto* const pixels = static_cast<Uint32*>(surface->pixels);
+            for (int i = 0; i < kWidth * kHeight; ++i) pixels[i] = static_cast<Uint32>(i * 2654435761U) >> 8;
+        }
+    }
+
+    /// Pixels of every kind of alpha, in runs as in pictures, so that four neighbours are often alike.
+    Owned<SDL_Texture> texture(Uint32 format, SDL_ScaleMode scaling) {
+        auto made = own(SDL_CreateTexture(renderer.get(), format, SDL_TEXTUREACCESS_STREAMING, 23, 19), "a texture");
+        void* pixels = nullptr;
+        int pitch = 0;
+        SDL_LockTexture(made.get(), nullptr, &pixels, &pitch);
+        Uint32 seed = 7;
+        for (int y = 0; y < 19; ++y) {
+            for (int x = 0; x < 23; ++x) {
+                seed = seed * 1103515245 + 12345;
+                const Uint32 kinds[] = {0, 255, seed >> 24};
+                const Uint32 alpha = kinds[(x / 3 + y) % 3];
+                static_cast<Uint32*>(pixels)[y * pitch / 4 + x] = alpha << 24 | (seed >> 4 & 0xffffff);
+            }
+        }
+        SDL_UnlockTexture(made.get());
+        SDL_SetTextureScaleMode(made.get(), scaling);
+        return made;
+    }
+
+    int differing() const {
+        int count = 0;
+        for (int i = 0; i < kWidth * kHeight; ++i) {
+            count += ((static_cast<const Uint32*>(theirs->pixels)[i] ^ static_cast<const Uint32*>(ours->pixels)[i]) &
+                      0xffffff) != 0;
+        }
+        return count;
+    }
+
+    Owned<SDL_Surface> theirs = own(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, kOpaqueTextureFormat), "a");
+    Owned<SDL_Surface> ours = own(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, kOpaqueTextureFormat), "b");
+    Owned<SDL_Renderer> renderer = own(SDL_CreateSoftwareRenderer(theirs.get()), "a renderer");
+};
+
+TEST_F(SoftwareCopies, DrawTheRenderersVeryPixels) {
+    constexpr SDL_Rect kAll{0, 0, kWidth, kHeight};
+    constexpr Color kPlain{255, 255, 255, 255};
+    constexpr SDL_BlendMode kNone = SDL_BLENDMODE_NONE, kBlend = SDL_BLENDMODE_BLEND, kAdd = SDL_BLENDMODE_ADD;
+    struct Case {
+        const char* what;
+        SDL_Rect source, target, clip;
+        Color ink;
+        SDL_BlendMode blend;
+    };
+    const Case cases[] = {
+        {"one to one", {0, 0, 23, 19}, {5, 3, 23, 19}, kAll, kPlain, kBlend},
+        {"one to one, replacing", {2, 1, 17, 11}, {40, 30, 17, 11}, kAll, kPlain, kNone},
+        {"one to one, tinted", {0, 0, 23, 19}, {5, 3, 23, 19}, kAll, {200, 90, 255, 255}, kBlend},
+        {"one to one, faded", {0, 0, 23, 19}, {5, 3, 23, 19}, kAll, {255, 255, 255, 77}, kBlend},
+        {"one to one, replacing tinted", {0, 0, 23, 19}, {5, 3, 23, 19}, kAll, {30, 250, 128, 255}, kNone},
+        {"one to one, adding", {0, 0, 23, 19}, {5, 3, 23, 19}, kAll, kPlain, kAdd},
+        {"one to one, clipped and off the edges", {0, 0, 23, 19}, {-5, 35, 23, 19}, {0, 10, 50, 37}, kPlain, kBlend},
+        {"stretched", {3, 2, 8, 7}, {1, 1, 59, 13}, kAll, kPlain, kBlend},
+        {"stretched along one side", {3, 2, 9, 7}, {1, 20, 9, 26}, kAll, kPlain, kBlend},
+        {"shrunk", {0, 0, 23, 19}, {30, 4, 11, 9}, kAll, kPlain, kBlend},
+        {"stretched, tinted and faded", {0, 0, 23, 19}, {2, 2, 50, 40}, kAll, {90, 255, 40, 140}, kBlend},
+        {"stretched, replacing", {1, 1, 13, 5}, {2, 2, 50, 40}, kAll, kPlain, kNone},
+        {"stretched, adding tinted", {0, 0, 23, 19}, {2, 2, 50, 40}, kAll, {250, 128, 255, 190}, kAdd},
+        {"stretched and clipped", {3, 2, 8, 7}, {2, 2, 57, 41}, {13, 7, 29, 17}, kPlain, kBlend},
+        {"stretched off the edges", {3, 2, 8, 7}, {-10, 30, 75, 30}, kAll, kPlain, kBlend},
+        {"stretched off the edges, faded", {3, 2, 8, 7}, {-10, 30, 75, 30}, kAll, {255, 255, 255, 200}, kBlend},
+    };
+    const auto picture = texture(SDL_PIXELFORMAT_ARGB8888, SDL_ScaleModeNearest);
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        SDL_RenderSetClipRect(renderer.get(), &one.clip);
+        SDL_SetTextureColorMod(picture.get(), one.ink.r, one.ink.g, one.ink.b);
+        SDL_SetTextureAlphaMod(picture.get(), one.ink.a);
+        SDL_SetTextureBlendMode(picture.get(), one.blend);
+        ASSERT_EQ(SDL_RenderCopy(renderer.get(), picture.get(), &one.source, &one.target), 0);
+        ASSERT_TRUE(
+            copyHere(renderer.get(), picture.get(), one.source, *ours, one.target, one.clip, one.ink, one.blend));
+        EXPECT_EQ(differing(), 0);
+    }
+}
+
+TEST_F(SoftwareCopies, CopyAnOpaqueTextureAsItIs) {
+    const auto picture = texture(kOpaqueTextureFormat, SDL_ScaleModeLinear);
+    const SDL_Rect source{1, 2, 21, 15}, target{20, 20, 21, 15}, clip{0, 0, kWidth, kHeight};
+    SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer.get(), picture.get(), &source, &target);
+    SDL_RenderFlush(renderer.get());
+    EXPECT_TRUE(
+        copyHere(renderer.get(), picture.get(), source, *ours, target, clip, {255, 255, 255, 255}, SDL_BLENDMODE_NONE));
+    EXPECT_EQ(differing(), 0);
+}
+
+TEST_F(SoftwareCopies, LeaveToTheRendererWhatTheyDoNotDrawTheSame) {
+    const auto smooth = texture(SDL_PIXELFORMAT_ARGB8888, SDL_ScaleModeLinear);
+    const auto sharp = texture(SDL_PIXELFORMAT_ARGB8888, SDL_ScaleModeNearest);
+    const auto opaque = texture(kOpaqueTextureFormat, SDL_ScaleModeNearest);
+    const SDL_Rect source{0, 0, 23, 19}, whole{0, 0, kWidth, kHeight};
+    const SDL_Rect same{2, 2, 23, 19}, stretched{2, 2, 40, 30};
+    constexpr Color kPlain{255, 255, 255, 255};
+    EXPECT_FALSE(copyHere(renderer.get(), smooth.get(), source, *ours, stretched, whole, kPlain, SDL_BLENDMODE_BLEND));
+    EXPECT_FALSE(copyHere(renderer.get(), sharp.get(), source, *ours, same, whole, kPlain, SDL_BLENDMODE_MOD));
+    EXPECT_FALSE(copyHere(renderer.get(), opaque.get(), source, *ours, same, whole, kPlain, SDL_BLENDMODE_BLEND));
+    EXPECT_FALSE(
+        copyHere(renderer.get(), sharp.get(), source, *ours, same, {50, 40, 20, 20}, kPlain, SDL_BLENDMODE_BLEND));
+    EXPECT_EQ(differing(), 0);
+}
+
 }  // namespace
 }  // namespace lair::render
