@@ -34,6 +34,7 @@ TEST_F(PackagesTest, ABrokenFileIsNamedWithItsLine) {
         {"<Button ghost.x='1'/>", "no child \"ghost\""},
         {"<image max='3'/>", "not the kind"},
         {"<image max='3'/>", "attribute \"max\""},
+        {"<box fontSize='20' color='gold'/>", "attribute \"fontSize\": this is not a text"},
         {"<text repeat='3' text='$[a|b]'/>", "every turn"},
         {"<transition name='t'><tween spin='1'/></transition>", "spin"},
         {"<box repeat='2147483647'/>", "from 1 to 9999"},
