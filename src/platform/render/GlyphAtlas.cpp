@@ -95,7 +95,7 @@ const Glyph& GlyphAtlas::glyph(char32_t character, bool bold, float pixelSize) {
         glyph.body = place(ink, image.left, image.top);
         const float radius = outlineRadius(pixelSize);
         const auto margin = static_cast<int>(std::ceil(radius));
-        if (glyph.body.texture)
+        if (!glyph.body.blank())
             glyph.outline = place(grown(ink, radius, margin), image.left - margin, image.top - margin);
     }
     return (glyphs_[key] = {glyph, now_}).glyph;
@@ -131,32 +131,36 @@ void GlyphAtlas::clear() {
     coverage_.clear();
 }
 
-GlyphAtlas::Room GlyphAtlas::reserve(int width, int height, int left, int top) {
+Stamp GlyphAtlas::reserve(int width, int height, int left, int top) {
     const int framedWidth = width + 2 * kGutter;
     const int framedHeight = height + 2 * kGutter;
     if (width <= 0 || height <= 0 || std::max(framedWidth, framedHeight) > kPageSide) return {};
     Shelf& shelf = shelfFor(framedWidth, framedHeight);
     const int x = std::exchange(shelf.used, shelf.used + framedWidth);
-    return {{pages_[shelf.page].get(), {x + kGutter, shelf.top + kGutter, width, height}, left, top}, shelf.page};
+    return {shelf.page, {x + kGutter, shelf.top + kGutter, width, height}, left, top};
+}
+
+SDL_Texture* GlyphAtlas::pageTexture(std::size_t page) {
+    if (!pages_[page]) pages_[page] = createTexture(renderer_, kPageSide, kPageSide);
+    return pages_[page].get();
 }
 
 Stamp GlyphAtlas::place(const Bitmap& bitmap, int left, int top) {
-    const Room room = reserve(bitmap.width, bitmap.height, left, top);
-    const SDL_Rect& source = room.stamp.source;
-    if (room.stamp.texture) uploadFramed(bitmap, room.stamp.texture, source.x - kGutter, source.y - kGutter, kGutter);
-    return room.stamp;
+    const Stamp stamp = reserve(bitmap.width, bitmap.height, left, top);
+    const SDL_Rect& source = stamp.source;
+    if (!stamp.blank()) uploadFramed(bitmap, pageTexture(stamp.page), source.x - kGutter, source.y - kGutter, kGutter);
+    return stamp;
 }
 
 Stamp GlyphAtlas::place(const Alphas& alphas, int left, int top) {
-    Room room = reserve(alphas.width, alphas.height, left, top);
-    Stamp& stamp = room.stamp;
-    if (!stamp.texture) return stamp;
+    Stamp stamp = reserve(alphas.width, alphas.height, left, top);
+    if (stamp.blank()) return stamp;
     if (!keepCoverage_) {
-        uploadWhiteFramed(alphas.values.data(), alphas.stride, stamp.texture, stamp.source, kGutter);
+        uploadWhiteFramed(alphas.values.data(), alphas.stride, pageTexture(stamp.page), stamp.source, kGutter);
         return stamp;
     }
-    std::uint8_t* const corner = &coverage_[room.page][static_cast<std::size_t>(stamp.source.y) * kPageSide +
-                                                       static_cast<std::size_t>(stamp.source.x)];
+    std::uint8_t* const corner = &coverage_[stamp.page][static_cast<std::size_t>(stamp.source.y) * kPageSide +
+                                                        static_cast<std::size_t>(stamp.source.x)];
     for (int y = 0; y < alphas.height; ++y) {
         std::memcpy(corner + std::ptrdiff_t{y} * kPageSide, alphas.row(y), static_cast<std::size_t>(alphas.width));
     }
@@ -165,10 +169,13 @@ Stamp GlyphAtlas::place(const Alphas& alphas, int left, int top) {
     return stamp;
 }
 
-void GlyphAtlas::putInPage(const Stamp& stamp) {
-    if (stamp.inPage) return;
-    uploadWhiteFramed(stamp.coverage, kPageSide, stamp.texture, stamp.source, kGutter);
-    stamp.inPage = true;
+SDL_Texture* GlyphAtlas::texture(const Stamp& stamp) {
+    SDL_Texture* const page = pageTexture(stamp.page);
+    if (!stamp.inPage) {
+        uploadWhiteFramed(stamp.coverage, kPageSide, page, stamp.source, kGutter);
+        stamp.inPage = true;
+    }
+    return page;
 }
 
 GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {
@@ -178,7 +185,7 @@ GlyphAtlas::Shelf& GlyphAtlas::shelfFor(int width, int height) {
     }
     int top = shelves_.empty() ? kPageSide : shelves_.back().top + shelves_.back().height;
     if (top + shelfHeight > kPageSide) {
-        pages_.push_back(createTexture(renderer_, kPageSide, kPageSide));
+        pages_.push_back(keepCoverage_ ? nullptr : createTexture(renderer_, kPageSide, kPageSide));
         // Left unfilled: only the patches are ever read, so the pages of memory between them are never touched.
         if (keepCoverage_) coverage_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(kPagePixels));
         top = 0;

@@ -14,17 +14,19 @@ namespace lair::render {
 class Fonts;
 struct GlyphImage;
 
-/// A patch of an atlas page, placed from the pen's position on the baseline. A blank has no texture.
+/// A patch of an atlas page, placed from the pen's position on the baseline. A blank has an empty source.
 struct Stamp {
-    SDL_Texture* texture = nullptr;
+    std::size_t page = 0;
     SDL_Rect source{};
     int left = 0;
     int top = 0;
     /// When the atlas keeps it and the patch is white: the patch's alpha, its rows a page's side apart.
     const std::uint8_t* coverage = nullptr;
-    /// Whether the texture holds the patch. One with coverage is put there only when the renderer is to draw it, as
-    /// most are blended by whoever keeps the coverage.
+    /// Whether the page's texture holds the patch. One with coverage is put there only when the renderer is to draw
+    /// it, as most are blended by whoever keeps the coverage.
     mutable bool inPage = true;
+
+    bool blank() const { return source.w <= 0; }
 };
 
 /// A character ready to be stamped: its body, its outline and how far it moves the pen.
@@ -50,8 +52,9 @@ public:
     void beginFrame(double now) { now_ = now; }
     /// Good until the frame ends.
     const Glyph& glyph(char32_t character, bool bold, float pixelSize);
-    /// Puts a stamp of the atlas in its texture, if it is not there yet, before the renderer draws it.
-    void putInPage(const Stamp& stamp);
+    /// The texture for the renderer to draw a stamp of the atlas from. It puts the stamp there first if it is not
+    /// there yet, and makes the page's texture if it has none yet.
+    SDL_Texture* texture(const Stamp& stamp);
 
     /// White of these alphas, row by row, `stride` apart.
     struct Alphas {
@@ -82,13 +85,9 @@ private:
     };
 
     GlyphImage image(char32_t character, bool bold, float pixelSize);
-    /// A patch of a page with its page's number; no texture when the patch is empty or larger than a page.
-    struct Room {
-        Stamp stamp;
-        std::size_t page = 0;
-    };
-
-    Room reserve(int width, int height, int left, int top);
+    /// No patch when it would be empty or larger than a page.
+    Stamp reserve(int width, int height, int left, int top);
+    SDL_Texture* pageTexture(std::size_t page);
     Stamp place(const Bitmap& bitmap, int left, int top);
     /// A white patch, as a character to be tinted is. Where coverage is kept, that is all that is kept until the
     /// renderer needs the patch.
@@ -102,6 +101,7 @@ private:
     std::optional<GlyphSheet> sheet_;  ///< Read from the store at the first character drawn.
     bool keepCoverage_;
     std::unordered_map<std::uint64_t, Entry> glyphs_;
+    /// Where coverage is kept, a page's texture is made only once the renderer is to draw a patch of it.
     std::vector<Owned<SDL_Texture>> pages_;
     std::vector<std::unique_ptr<std::uint8_t[]>> coverage_;  ///< Of each page, when kept.
     std::vector<Shelf> shelves_;

@@ -286,14 +286,13 @@ void SdlCanvas::drawSliced(const Placement& placement, const Raster& raster, SDL
 }
 
 void SdlCanvas::drawStamp(const Placement& placement, const Stamp& stamp, Vec2 pen, Ink ink) {
-    if (!stamp.texture) return;
+    if (stamp.blank()) return;
     const float unit = 1 / placement.density.x;
     const Vec2 corner = pen + Vec2(stamp.left, stamp.top) * unit;
     const Vec2 size = Vec2(stamp.source.w, stamp.source.h) * unit;
     const Rect area{corner.x, corner.y, size.x, size.y};
     if (stamp.coverage && blendHere(placement, stamp, area, ink)) return;
-    glyphs_.putInPage(stamp);
-    copy(placement, stamp.texture, stamp.source, area, ink);
+    copy(placement, glyphs_.texture(stamp), stamp.source, area, ink);
 }
 
 bool SdlCanvas::blendHere(const Placement& placement, const Stamp& stamp, Rect area, Ink ink) {
