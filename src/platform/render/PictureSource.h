@@ -51,9 +51,11 @@ public:
     /// `colours` stand in for currentColor, currentColor2 and so on.
     PictureSourceRef picture(const std::vector<std::string>& colours = {}) const;
 
-private:
+    /// What is read from the file, known only to the drawing's own code.
     struct Parsed;
-    std::unique_ptr<Parsed> parsed_;
+
+private:
+    std::shared_ptr<Parsed> parsed_;  ///< Shared with its pictures, which write it out only when they are rasterised.
 };
 
 /// `colours` stand in for currentColor, currentColor2 and so on. Throws `Slip` for a broken file.

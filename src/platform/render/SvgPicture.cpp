@@ -16,31 +16,6 @@ namespace {
 
 using namespace std::string_view_literals;
 
-/// A drawing. Its root element is written anew for each size, which lets it stretch by different amounts each way.
-class SvgPicture final : public PictureSource {
-public:
-    SvgPicture(Size size, Borders borders, std::string rootAttributes, std::string body)
-        : PictureSource(size, borders), rootAttributes_(std::move(rootAttributes)), body_(std::move(body)) {}
-
-    Bitmap rasterise(int width, int height) const override {
-        const std::string text = fmt::format(R"(<svg width="{}" height="{}" preserveAspectRatio="none"{}>{}</svg>)",
-                                             width, height, rootAttributes_, body_);
-        SDL_RWops* const stream = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-        Bitmap bitmap = toBitmap(pictures::loadDrawing(stream));
-        SDL_RWclose(stream);
-        if (bitmap.width == width && bitmap.height == height) return bitmap;
-        return bitmap.resampled(width, height);
-    }
-
-    std::string identity() const override {
-        return fmt::format("drawing {}\n{}\n{}", pictures::version(), rootAttributes_, body_);
-    }
-
-private:
-    std::string rootAttributes_;
-    std::string body_;
-};
-
 void replaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
@@ -172,6 +147,7 @@ private:
 
 /// What is read once from a drawing's file, to be written out in any colours.
 struct DrawingFile::Parsed {
+    std::string text;  ///< The file's, which with the colours decides every pixel.
     pugi::xml_document document;
     pugi::xml_node root;
     Rect box;
@@ -179,8 +155,48 @@ struct DrawingFile::Parsed {
     Borders borders;
 };
 
-DrawingFile::DrawingFile(const std::filesystem::path& file) : parsed_(std::make_unique<Parsed>()) {
-    const std::string text = storage::readFile(file).value_or("");
+namespace {
+
+/// A drawing in its colours. It is written out for the rasteriser only when it is rasterised, its root element anew
+/// for each size, which lets it stretch by different amounts each way.
+class SvgPicture final : public PictureSource {
+public:
+    SvgPicture(std::shared_ptr<const DrawingFile::Parsed> parsed, std::vector<std::string> colours)
+        : PictureSource(parsed->size, parsed->borders),
+          parsed_(std::move(parsed)),
+          colours_(withOwnColours(std::move(colours), parsed_->root)) {}
+
+    Bitmap rasterise(int width, int height) const override {
+        const pugi::xml_node root = parsed_->root;
+        const Writer writer(colours_);
+        std::string text = fmt::format(R"(<svg width="{}" height="{}" preserveAspectRatio="none"{}>)", width, height,
+                                       writer.inheritedAttributes(root, parsed_->box));
+        for (const pugi::xml_node element : root.children()) writer.write(text, element);
+        text += "</svg>";
+        SDL_RWops* const stream = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+        Bitmap bitmap = toBitmap(pictures::loadDrawing(stream));
+        SDL_RWclose(stream);
+        if (bitmap.width == width && bitmap.height == height) return bitmap;
+        return bitmap.resampled(width, height);
+    }
+
+    std::string identity() const override {
+        // Each colour after its length, so that no two lists of them read the same.
+        std::string identity = fmt::format("drawing {}\n", pictures::version());
+        for (const std::string& colour : colours_)
+            fmt::format_to(std::back_inserter(identity), "{} {}\n", colour.size(), colour);
+        return identity + "\n" + parsed_->text;
+    }
+
+private:
+    std::shared_ptr<const DrawingFile::Parsed> parsed_;
+    std::vector<std::string> colours_;
+};
+
+}  // namespace
+
+DrawingFile::DrawingFile(const std::filesystem::path& file) : parsed_(std::make_shared<Parsed>()) {
+    const std::string& text = parsed_->text = storage::readFile(file).value_or("");
     const auto fail = [&](std::ptrdiff_t offset, std::string_view problem) {
         const auto line = 1 + std::ranges::count(text.substr(0, static_cast<std::size_t>(offset)), '\n');
         return Slip(fmt::format("{}:{}: {}", file.string(), line, problem));
@@ -209,12 +225,7 @@ DrawingFile::DrawingFile(const std::filesystem::path& file) : parsed_(std::make_
 DrawingFile::~DrawingFile() = default;
 
 PictureSourceRef DrawingFile::picture(const std::vector<std::string>& colours) const {
-    const pugi::xml_node root = parsed_->root;
-    const Writer writer(withOwnColours(colours, root));
-    std::string body;
-    for (const pugi::xml_node element : root.children()) writer.write(body, element);
-    return std::make_shared<SvgPicture>(parsed_->size, parsed_->borders, writer.inheritedAttributes(root, parsed_->box),
-                                        body);
+    return std::make_shared<SvgPicture>(parsed_, colours);
 }
 
 PictureSourceRef svgPicture(const std::filesystem::path& file, const std::vector<std::string>& colours) {

@@ -116,9 +116,17 @@ TEST_F(Drawing, TheDrawingsOwnAttributesKeepTheirMeaningWhateverTheyHold) {
 }
 
 TEST_F(Drawing, AColourStandsInForAValueOnlyAndIsEscapedThere) {
-    files.write("art/kit/named.svg", R"svg(<svg viewBox="0 0 10 10"><currentColor fill="currentColor"/></svg>)svg");
-    const auto picture = svgPicture(*files.find("art/kit/named.svg"), {R"(#0f0" stroke="red)"});
-    EXPECT_THAT(picture->identity(), testing::EndsWith(R"(<currentColor fill="#0f0&quot; stroke=&quot;red"/>)"));
+    // Were the element's name coloured, the drawing would not be read; were the quote left as it is, the second fill
+    // would win.
+    files.write(
+        "art/kit/named.svg",
+        R"svg(<svg viewBox="0 0 10 10"><currentColor/><rect width="10" height="10" fill="currentColor"/></svg>)svg");
+    const storage::Path file = *files.find("art/kit/named.svg");
+    drawPicture(svgPicture(file, {R"(#0f0" fill="#f00)"}), {0, 0, 100, 100});
+    EXPECT_THAT(screen.colorAt({50, 50}), IsAbout(kGreen));
+    // Which colours a drawing is in decides the pixels that are kept for it.
+    EXPECT_EQ(svgPicture(file, {"#0f0"})->identity(), svgPicture(file, {"#0f0"})->identity());
+    EXPECT_NE(svgPicture(file, {"#0f0"})->identity(), svgPicture(file, {"#f00"})->identity());
 }
 
 TEST_F(Drawing, APngTakesThePlaceOfAGlyphOrADrawingAndKeepsItsSize) {
