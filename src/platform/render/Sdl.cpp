@@ -164,8 +164,9 @@ void blendCovered(const std::uint8_t* coverage, int stride, SDL_Surface& surface
         }
         // The last few as four as well where the row goes on: a clear coverage leaves a pixel exactly as it was.
         if (x < width && roomForFour) {
-            std::uint32_t covered = 0;
-            for (int last = width - 1; last >= x; --last) covered = covered << 8 | from[last];
+            const int left = width - x;
+            const std::uint32_t covered =
+                from[x] | (left > 1 ? Uint32{from[x + 1]} << 8 : 0) | (left > 2 ? Uint32{from[x + 2]} << 16 : 0);
             if (covered != 0) four(covered, to + x);
             continue;
         }
