@@ -56,7 +56,7 @@ TEST(RasterStore, GivesBackOnlyWhatWasKeptUnderTheSameIdentityAndSize) {
     auto tall = later.open("tall", 5, 70);
     ASSERT_TRUE(tall);
     Bitmap wide(8, 70);
-    ASSERT_TRUE(tall->read(reinterpret_cast<std::byte*>(wide.pixels.data()), 8 * 4));
+    ASSERT_TRUE(tall->read(reinterpret_cast<std::byte*>(wide.pixels.data()), std::ptrdiff_t{8} * 4));
     EXPECT_EQ(wide.cropped(0, 0, 5, 70).pixels, striped(5, 70).pixels);
     EXPECT_EQ(wide.cropped(5, 0, 3, 70).pixels, Bitmap(3, 70).pixels) << "what lies between the rows is left alone";
     EXPECT_EQ(loaded(store, "drawing ", 3, 2), std::nullopt);

@@ -42,8 +42,8 @@ std::vector<Color> drawn(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Textu
     SDL_RenderFlush(renderer);
     std::vector<Color> colours;
     for (int y = 0; y < surface->h; ++y) {
-        const auto* const row =
-            reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        const auto* const row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                                std::ptrdiff_t{y} * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             colours.push_back({static_cast<std::uint8_t>(row[x] >> 16), static_cast<std::uint8_t>(row[x] >> 8),
                                static_cast<std::uint8_t>(row[x]), static_cast<std::uint8_t>(row[x] >> 24)});
