@@ -108,6 +108,14 @@ GlyphImage GlyphAtlas::image(char32_t character, bool bold, float pixelSize) {
     if (auto kept = sheet_->find(character, bold, pixelSize)) return std::move(*kept);
     GlyphImage image = fonts_.glyph(character, bold, pixelSize);
     sheet_->keep(character, bold, pixelSize, image);
+    // Numbers change all the time, and a digit of a size not kept yet would cost a later start the opening of its
+    // face. While the face is open, the other digits of that size are drawn and kept too.
+    if (character >= U'0' && character <= U'9' && sheet_->holds(character, bold, pixelSize)) {
+        for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
+            if (!sheet_->holds(digit, bold, pixelSize))
+                sheet_->keep(digit, bold, pixelSize, fonts_.glyph(digit, bold, pixelSize));
+        }
+    }
     return image;
 }
 

@@ -22,6 +22,9 @@ public:
     explicit GlyphSheet(std::filesystem::path file);
 
     std::optional<GlyphImage> find(char32_t character, bool bold, float pixelSize) const;
+    bool holds(char32_t character, bool bold, float pixelSize) const {
+        return records_.contains({character, bold, pixelSize});
+    }
     /// A character to be tinted keeps only its alphas.
     void keep(char32_t character, bool bold, float pixelSize, const GlyphImage& image);
 
