@@ -119,11 +119,11 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Fonts& fonts, RasterStore* store, S
 
 void SdlCanvas::drawFrame(scene::Stage& stage) {
     fitToSurface();
-    SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-    SDL_RenderClear(renderer_);
+    cleared_ = false;
     pictures_.beginFrame(stage.time());
     glyphs_.beginFrame(stage.time());
     stage.render(*this);
+    clearOnce();
     stage.finishCaptures([this](const std::string& path) { return savePng(path); });
     pictures_.endFrame();
     glyphs_.endFrame();
@@ -147,6 +147,7 @@ void SdlCanvas::fill(const Paint& paint, Rect area, Color color) {
     const Color ink = painted(color, paint);
     const Placement placement = place(paint);
     if (ink.a == 0 || clippedAway(placement, area)) return;
+    clearOnce();
     const bool covers = ink.a == 255 && paint.blend == Blend::normal;
     SDL_SetRenderDrawBlendMode(renderer_, covers ? SDL_BLENDMODE_NONE : blendMode(paint));
     if (placement.upright) {
@@ -195,6 +196,7 @@ void SdlCanvas::text(const Paint& paint, std::string_view line, Vec2 topLeft, Fo
     const Rect atMost{topLeft.x, topLeft.y, font.size * 2 * static_cast<float>(line.size()),
                       font.size * Fonts::kLineHeight};
     if (paint.tint.a == 0 || font.size <= 0 || clippedAway(placement, atMost)) return;
+    clearOnce();
 
     const float density = std::min(std::max(placement.density.x, placement.density.y), kMaxFontPixels / font.size);
     placement.density = {density, density};
@@ -238,6 +240,7 @@ void SdlCanvas::fitToSurface() {
     const Letterbox fitted(width, height);
     if (fitted.scale != letterbox_.scale) dropTextures();
     letterbox_ = fitted;
+    whole_ = {0, 0, width, height};
     clips_.assign(1, bounds({}, letterbox_.area));
     applyClip();
 }
@@ -316,6 +319,35 @@ bool SdlCanvas::blendHere(const Placement& placement, const Stamp& stamp, Rect a
     return true;
 }
 
+void SdlCanvas::clearOnce() {
+    if (cleared_) return;
+    cleared_ = true;
+    SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::clearUnder(const SDL_Rect& stroke, bool replaces) {
+    const SDL_Rect& stage = clips_.front();
+    SDL_Rect covered{};
+    if (cleared_ || !replaces || !SDL_RectEquals(&clips_.back(), &stage) ||
+        !SDL_IntersectRect(&stroke, &stage, &covered) || !SDL_RectEquals(&covered, &stage)) {
+        return clearOnce();
+    }
+    // The stroke replaces every pixel of the stage, which leaves only the bars around it.
+    cleared_ = true;
+    const std::array bars{SDL_Rect{0, 0, whole_.w, stage.y},
+                          SDL_Rect{0, stage.y + stage.h, whole_.w, whole_.h - stage.y - stage.h},
+                          SDL_Rect{0, stage.y, stage.x, stage.h},
+                          SDL_Rect{stage.x + stage.w, stage.y, whole_.w - stage.x - stage.w, stage.h}};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    for (const SDL_Rect& bar : bars) {
+        if (!SDL_RectEmpty(&bar)) SDL_RenderFillRect(renderer_, &bar);
+    }
+    applyClip();
+}
+
 void SdlCanvas::applyInk(SDL_Texture* texture, Ink ink) {
     SDL_SetTextureColorMod(texture, ink.tint.r, ink.tint.g, ink.tint.b);
     SDL_SetTextureAlphaMod(texture, ink.tint.a);
@@ -336,6 +368,7 @@ void SdlCanvas::copy(const Placement& placement, SDL_Texture* texture, const SDL
         const SDL_Rect target = uprightTarget(transform, area);
         if (!SDL_HasIntersection(&target, &clips_.back())) return;
         const int flip = (transform.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (transform.d < 0 ? SDL_FLIP_VERTICAL : 0);
+        clearUnder(target, flip == 0 && ink.blend == SDL_BLENDMODE_NONE);
         SDL_Surface* const surface = opaqueTarget_ && flip == 0 ? this->target() : nullptr;
         if (surface && copyHere(renderer_, texture, source, *surface, target, clips_.back(), ink.tint, ink.blend))
             return;
@@ -343,6 +376,7 @@ void SdlCanvas::copy(const Placement& placement, SDL_Texture* texture, const SDL
         SDL_RenderCopyEx(renderer_, texture, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
+    clearOnce();
     applyInk(texture, ink);
     const Vec2 centre = transform.apply(area.centre());
     if (size.x < 1 || size.y < 1) return;

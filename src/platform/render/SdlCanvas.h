@@ -59,6 +59,12 @@ private:
     /// Draws here what can be drawn to the renderer's very pixels, and hands the rest to the renderer.
     void copy(const Placement& placement, SDL_Texture* texture, const SDL_Rect& source, Rect area, Ink ink);
     static void applyInk(SDL_Texture* texture, Ink ink);
+    /// Clears the surface before the frame's first stroke. A software renderer takes about as long to clear the
+    /// surface as to copy a picture over all of it.
+    void clearOnce();
+    /// The same before a stroke that may cover the whole stage, which leaves only the bars to clear where it replaces
+    /// every pixel of it.
+    void clearUnder(const SDL_Rect& stroke, bool replaces);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
@@ -69,6 +75,8 @@ private:
     TextureCache pictures_;
     GlyphAtlas glyphs_;
     Letterbox letterbox_;
+    SDL_Rect whole_{};  ///< The surface's pixels.
+    bool cleared_ = false;
     std::vector<SDL_Rect> clips_;
     std::vector<SetGlyph> line_;  ///< Kept between calls to spare the allocation.
 };

@@ -5,6 +5,7 @@
 #include "platform/render/PictureSource.h"
 #include "platform/render/QrPicture.h"
 #include "platform/render/ResourceLibrary.h"
+#include "platform/render/SdlCanvas.h"
 #include "platform/scene/Stage.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/TemporaryDirectory.h"
@@ -206,6 +207,33 @@ TEST_F(Drawing, ClipsNestAndAnEmptyOneHidesEverything) {
     EXPECT_THAT(screen.colorAt({150, 150}), IsAbout(kRed));
     EXPECT_THAT(screen.colorAt({250, 250}), IsAbout(kGreen));
     EXPECT_THAT(screen.colorAt({420, 420}), IsAbout(kBlack));
+}
+
+TEST_F(Drawing, EachFrameStartsClearedThoughItsFirstPictureMayCoverItAll) {
+    files.write("art/kit/solid.svg",
+                R"svg(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="#f00"/></svg>)svg");
+    const PictureRef solid = resources.picture("ui://kit/solid");
+    constexpr Uint32 kCleared = 0x0b0814, kSolid = 0xff0000;
+    // Wider than the stage, so that bars stand on either side of it.
+    const auto surface = own(SDL_CreateRGBSurfaceWithFormat(0, 400, 720, 32, kOpaqueTextureFormat), "a surface");
+    const auto renderer = own(SDL_CreateSoftwareRenderer(surface.get()), "a renderer");
+    SdlCanvas canvas(renderer.get(), resources.fonts(), nullptr, surface.get());
+    const auto colorAt = [&](int x, int y) {
+        SDL_RenderFlush(renderer.get());
+        return static_cast<const Uint32*>(surface->pixels)[y * 400 + x] & 0xffffff;
+    };
+    for (const float width : {710.0F, 355.0F, 0.0F}) {
+        SCOPED_TRACE(width);
+        SDL_FillRect(surface.get(), nullptr, 0x00ff00);
+        sketch.strokes = [&](Canvas& on, const Paint& paint) {
+            if (width > 0) on.picture(paint, *solid, {0, 0, width, 1440});
+        };
+        canvas.drawFrame(stage);
+        EXPECT_EQ(colorAt(0, 360), kCleared);
+        EXPECT_EQ(colorAt(399, 360), kCleared);
+        EXPECT_EQ(colorAt(30, 360), width > 0 ? kSolid : kCleared);
+        EXPECT_EQ(colorAt(370, 360), width == 710 ? kSolid : kCleared);
+    }
 }
 
 TEST_F(Drawing, PicturesAreTurnedMirroredGreyedAndAdded) {
