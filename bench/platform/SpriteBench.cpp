@@ -74,7 +74,7 @@ public:
             SDL_SetTextureBlendMode(sprites_.emplace_back(texture), SDL_BLENDMODE_BLEND);
         }
         for (char32_t digit = U'0'; digit <= U'9'; ++digit) digits_.push_back(atlas_.glyph(digit, false, kFontSize));
-        SDL_SetTextureBlendMode(digits_[0].body.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(atlas_.texture(digits_[0].body), SDL_BLENDMODE_BLEND);
     }
 
     void frame() {
@@ -95,12 +95,12 @@ public:
 
 private:
     void print(const std::string& text, SDL_Point pen, render::Stamp render::Glyph::*layer, Color color) {
-        SDL_SetTextureColorMod(digits_[0].body.texture, color.r, color.g, color.b);
+        SDL_SetTextureColorMod(atlas_.texture(digits_[0].body), color.r, color.g, color.b);
         for (const char digit : text) {
             const render::Glyph& glyph = digits_[static_cast<std::size_t>(digit - '0')];
             const render::Stamp& stamp = glyph.*layer;
             const SDL_Rect target{pen.x + stamp.left, pen.y + stamp.top, stamp.source.w, stamp.source.h};
-            SDL_RenderCopy(screen_.renderer(), stamp.texture, &stamp.source, &target);
+            SDL_RenderCopy(screen_.renderer(), atlas_.texture(stamp), &stamp.source, &target);
             pen.x += static_cast<int>(glyph.advance * kFontSize);
         }
     }
