@@ -339,6 +339,19 @@ bool cutToClip(const SDL_Rect& source, const SDL_Rect& target, const SDL_Rect& c
     return to.w > 0 && to.h > 0 && from.w > 0 && from.h > 0;
 }
 
+/// The pixels of a source row at the columns that a stretched row repeats, four to a step, which spares the loop's own
+/// instructions on most of them.
+void takeColumns(const Uint32* line, const std::vector<int>& columns, std::vector<Uint32>& row) {
+    std::size_t x = 0;
+    for (; x + 4 <= columns.size(); x += 4) {
+        row[x] = line[columns[x]];
+        row[x + 1] = line[columns[x + 1]];
+        row[x + 2] = line[columns[x + 2]];
+        row[x + 3] = line[columns[x + 3]];
+    }
+    for (; x < columns.size(); ++x) row[x] = line[columns[x]];
+}
+
 /// The source pixel of each pixel along a stretch: the renderer steps in fixed point with 16 bits of fraction,
 /// starting half a step in.
 struct Steps {
@@ -565,7 +578,7 @@ bool copyHere(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& sour
                                                                  std::ptrdiff_t{sourceRow} * pitch);
         const Uint32* over = line + from.x + (drawn.x - to.x);
         if (!columns.empty()) {
-            if (sourceRow != rowTaken) std::ranges::transform(columns, row.begin(), [&](int x) { return line[x]; });
+            if (sourceRow != rowTaken) takeColumns(line, columns, row);
             rowTaken = sourceRow;
             over = row.data();
         }
