@@ -358,7 +358,8 @@ struct Steps {
     Uint32 step;
 
     Steps(int from, int to) : step((static_cast<Uint32>(from) << 16) / static_cast<Uint32>(to)) {}
-    int at(int index) const { return static_cast<int>((step / 2 + static_cast<Uint32>(index) * step) >> 16); }
+    Uint32 position(int index) const { return step / 2 + static_cast<Uint32>(index) * step; }
+    int at(int index) const { return static_cast<int>(position(index) >> 16); }
 };
 
 }  // namespace
@@ -568,7 +569,10 @@ bool copyHere(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& sour
     std::vector<Uint32> row;
     if (from.w != to.w) {
         columns.resize(static_cast<std::size_t>(drawn.w));
-        for (int x = 0; x < drawn.w; ++x) columns[static_cast<std::size_t>(x)] = from.x + across.at(drawn.x - to.x + x);
+        for (Uint32 position = across.position(drawn.x - to.x); int& column : columns) {
+            column = from.x + static_cast<int>(position >> 16);
+            position += across.step;
+        }
         row.resize(columns.size());
     }
     int rowTaken = -1;
