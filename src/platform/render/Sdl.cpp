@@ -196,8 +196,8 @@ Uint32 blendedQuickly(Uint32 over, Uint32 below) {
 
 /// The channels of a pixel coloured by the ink, spread out.
 std::uint64_t inked(Uint32 pixel, Color ink) {
-    return dividedBy255(std::uint64_t{(pixel & 0xff) * ink.b} | std::uint64_t{(pixel >> 8 & 0xff) * ink.g} << 16 |
-                        std::uint64_t{(pixel >> 16 & 0xff) * ink.r} << 32);
+    return dividedBy255(std::uint64_t{pixel & 0xff} * ink.b | std::uint64_t{pixel >> 8 & 0xff} * ink.g << 16 |
+                        std::uint64_t{pixel >> 16 & 0xff} * ink.r << 32);
 }
 
 /// The general blend of one pixel.

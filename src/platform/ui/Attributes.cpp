@@ -417,10 +417,13 @@ std::vector<NamedSetter> compileAttributes(std::vector<Attribute> attributes, co
     std::string runName;
     PlacementChanges placementRun;
     StyleChanges styleRun;
+    // At most one of the two runs is going on at a time.
     const auto endRun = [&] {
-        if (!placementRun.empty())
+        if (!placementRun.empty()) {
             setters.push_back({std::move(runName), onPlacement(std::exchange(placementRun, {}))});
-        if (!styleRun.empty()) setters.push_back({std::move(runName), onTextStyle(std::exchange(styleRun, {}))});
+        } else if (!styleRun.empty()) {
+            setters.push_back({std::move(runName), onTextStyle(std::exchange(styleRun, {}))});
+        }
     };
     for (int pass = 0; pass <= kLastRank; ++pass) {
         for (std::size_t i = 0; i < attributes.size(); ++i) {
