@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fstream>
 #include <future>
+#include <memory>
 
 #include "platform/core/Errors.h"
 #include "platform/net/Reachability.h"
@@ -310,8 +311,9 @@ private:
     }
 
     int readBody(lws* connection) {
-        readRoom_.resize(LWS_PRE + kReadBufferBytes);
-        char* const room = readRoom_.data() + LWS_PRE;
+        // Left as the allocator gives it: clearing it would touch every page of it, where most answers fill one.
+        if (!readRoom_) readRoom_ = std::make_unique_for_overwrite<char[]>(LWS_PRE + kReadBufferBytes);
+        char* const room = readRoom_.get() + LWS_PRE;
         char* start = room;
         int size = static_cast<int>(kReadBufferBytes);
         const bool open = !result_;
@@ -393,7 +395,7 @@ private:
     bool chunked_ = false;
     bool endsAtClose_ = false;
     int status_ = 0;
-    std::vector<char> readRoom_;
+    std::unique_ptr<char[]> readRoom_;
     std::ofstream file_;
     HttpResponse response_;
     Int received_ = 0;
