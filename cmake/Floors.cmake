@@ -18,8 +18,8 @@ endfunction()
 # runtime: nothing else that it loads at the start needs the shared one, whose symbol lookups were a fifth of the
 # loader's work. The picture library, opened later, brings the shared runtime along behind its C interface, where the
 # two never meet. And the loader looks each symbol up in the program's libraries in the order that they are named:
-# most lookups end in the C library, so it is named first. Sanitizer builds are left as they are: the sanitizers replace the shared runtime's allocation, and
-# their own library has to come first.
+# most lookups end in the C library, so it is named first. Sanitizer builds are left as they are: the sanitizers
+# replace the shared runtime's allocation, and their own library has to come first.
 function(lair_program target)
   if(NOT LAIR_SANITIZE)
     set_target_properties(${target} PROPERTIES LAIR_OWN_RUNTIME ON)
