@@ -1,8 +1,10 @@
 #include "platform/render/GlyphSheet.h"
 
+#include <array>
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/storage/Files.h"
@@ -21,21 +23,34 @@ struct Header {
     std::int32_t top;
     std::uint16_t width;
     std::uint16_t height;
+    /// Of the fields above: a damaged one would otherwise file the pixels under another character or size, or
+    /// misplace every record after it.
+    std::uint32_t check;
 };
 constexpr std::uint32_t kBold = 1;
 constexpr std::uint32_t kColoured = 2;
 /// Larger than any character at the largest font size.
 constexpr int kLargestSide = 2048;
 
+/// The well-known FNV-1a hash of the header's other fields.
+std::uint32_t checkOf(const Header& header) {
+    std::array<unsigned char, offsetof(Header, check)> bytes{};
+    std::memcpy(bytes.data(), &header, bytes.size());
+    std::uint32_t hash = 2166136261;
+    for (const unsigned char byte : bytes) hash = (hash ^ byte) * 16777619;
+    return hash;
+}
+
 std::size_t pixelBytes(const Header& header) {
     return std::size_t{header.width} * header.height * ((header.flags & kColoured) != 0 ? sizeof(Color) : 1);
 }
 
 bool isSound(const Header& header) {
-    return (header.flags & ~(kBold | kColoured)) == 0 && std::isfinite(header.pixelSize) && header.pixelSize > 0 &&
-           header.width <= kLargestSide && header.height <= kLargestSide &&
-           (header.width == 0) == (header.height == 0) && header.left >= -kLargestSide && header.left <= kLargestSide &&
-           header.top >= -kLargestSide && header.top <= kLargestSide;
+    return header.check == checkOf(header) && (header.flags & ~(kBold | kColoured)) == 0 &&
+           std::isfinite(header.pixelSize) && header.pixelSize > 0 && header.width <= kLargestSide &&
+           header.height <= kLargestSide && (header.width == 0) == (header.height == 0) &&
+           header.left >= -kLargestSide && header.left <= kLargestSide && header.top >= -kLargestSide &&
+           header.top <= kLargestSide;
 }
 
 /// The sheet is read at every start but written only when a character is new, so it is marked as used now and then
@@ -108,13 +123,15 @@ void GlyphSheet::keep(char32_t character, bool bold, float pixelSize, const Glyp
     if (file_.empty()) return;
     const Bitmap& bitmap = image.bitmap;
     if (bitmap.width > kLargestSide || bitmap.height > kLargestSide) return;
-    const Header header{static_cast<std::uint32_t>(character),
-                        (bold ? kBold : 0) | (image.coloured ? kColoured : 0),
-                        pixelSize,
-                        image.left,
-                        image.top,
-                        static_cast<std::uint16_t>(bitmap.width),
-                        static_cast<std::uint16_t>(bitmap.height)};
+    Header header{static_cast<std::uint32_t>(character),
+                  (bold ? kBold : 0) | (image.coloured ? kColoured : 0),
+                  pixelSize,
+                  image.left,
+                  image.top,
+                  static_cast<std::uint16_t>(bitmap.width),
+                  static_cast<std::uint16_t>(bitmap.height),
+                  0};
+    header.check = checkOf(header);
     if (!isSound(header) || records_.contains({character, bold, pixelSize})) return;
     std::string record(sizeof header + pixelBytes(header), '\0');
     std::memcpy(record.data(), &header, sizeof header);

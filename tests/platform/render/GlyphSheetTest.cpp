@@ -72,16 +72,19 @@ TEST(GlyphSheet, DropsWhatCannotBeReadAndStartsAfreshBeyondItsBudget) {
     GlyphSheet(file).keep(U'A', false, 9.5F, a);
     const auto whole = fs::file_size(file);
 
-    // A record cut short, as a run that ends while writing leaves it, and two that no run would write: one of unknown
-    // flags, one placed as far left as a number goes.
+    // A record cut short, as a run that ends while writing leaves it, and three that no run would write: one of
+    // unknown flags, one placed as far left as a number goes, and one whose character was damaged into another.
     const std::string record = storage::readFile(file).value();
     std::string farLeft = record;
     farLeft.replace(12, 4, "\0\0\0\x80", 4);
-    for (const std::string& tail : {record.substr(0, record.size() - 1), std::string(40, '\xff'), farLeft}) {
+    std::string renamed = record;
+    renamed[0] = 'B';
+    for (const std::string& tail : {record.substr(0, record.size() - 1), std::string(40, '\xff'), farLeft, renamed}) {
         storage::appendToFile(file, tail);
         GlyphSheet sheet(file);
         EXPECT_EQ(fs::file_size(file), whole);
         expectSame(sheet.find(U'A', false, 9.5F), a);
+        EXPECT_FALSE(sheet.find(U'B', false, 9.5F));
         sheet.keep(U'B', false, 9.5F, a);
         // Added after the part dropped, so found by the next run.
         expectSame(GlyphSheet(file).find(U'B', false, 9.5F), a);
