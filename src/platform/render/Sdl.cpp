@@ -102,19 +102,29 @@ __m128i quotientsBy255(__m128i products) {
     return _mm_srli_epi16(_mm_mulhi_epu16(products, _mm_set1_epi16(kReciprocal)), 7);
 }
 
-void blendFour(std::uint32_t coverage, __m128i inkAlpha, __m128i tint, Uint32* pixels) {
+/// The four coverages, the bytes of one word with the first lowest, as four 16-bit lanes.
+__m128i coveragesOfFour(std::uint32_t coverage) {
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(coverage)), _mm_setzero_si128());
+}
+
+/// Gives `blended` each channel of four neighbouring pixels with the alpha of its pixel, eight channels at a time,
+/// and writes back what it makes of them.
+template <typename Blend>
+void blendEachOfFour(__m128i alphas, Uint32* pixels, const Blend& blended) {
     const __m128i none = _mm_setzero_si128();
-    const auto blended = [&](__m128i below, __m128i alpha) {
-        const __m128i over = quotientsBy255(_mm_mullo_epi16(tint, alpha));
-        return _mm_add_epi16(over, quotientsBy255(_mm_mullo_epi16(below, _mm_sub_epi16(_mm_set1_epi16(255), alpha))));
-    };
-    const __m128i covered = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(coverage)), none);
-    const __m128i alphas = quotientsBy255(_mm_mullo_epi16(covered, inkAlpha));
     const __m128i paired = _mm_unpacklo_epi16(alphas, alphas);
     const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
     const __m128i low = blended(_mm_unpacklo_epi8(below, none), _mm_unpacklo_epi32(paired, paired));
     const __m128i high = blended(_mm_unpackhi_epi8(below, none), _mm_unpackhi_epi32(paired, paired));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(low, high));
+}
+
+void blendFour(std::uint32_t coverage, __m128i inkAlpha, __m128i tint, Uint32* pixels) {
+    const auto blended = [&](__m128i below, __m128i alpha) {
+        const __m128i over = quotientsBy255(_mm_mullo_epi16(tint, alpha));
+        return _mm_add_epi16(over, quotientsBy255(_mm_mullo_epi16(below, _mm_sub_epi16(_mm_set1_epi16(255), alpha))));
+    };
+    blendEachOfFour(quotientsBy255(_mm_mullo_epi16(coveragesOfFour(coverage), inkAlpha)), pixels, blended);
 }
 #endif
 
@@ -132,12 +142,7 @@ void blendWhiteFour(std::uint32_t coverage, Uint32* pixels) {
         const __m128i kept = _mm_or_si128(_mm_and_si128(clear, below), _mm_andnot_si128(clear, sum));
         return _mm_or_si128(kept, _mm_and_si128(_mm_cmpeq_epi16(alpha, white), white));
     };
-    const __m128i covered = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(coverage)), none);
-    const __m128i paired = _mm_unpacklo_epi16(covered, covered);
-    const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
-    const __m128i low = blended(_mm_unpacklo_epi8(below, none), _mm_unpacklo_epi32(paired, paired));
-    const __m128i high = blended(_mm_unpackhi_epi8(below, none), _mm_unpackhi_epi32(paired, paired));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(low, high));
+    blendEachOfFour(coveragesOfFour(coverage), pixels, blended);
 }
 #endif
 
