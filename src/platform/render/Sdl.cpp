@@ -319,22 +319,19 @@ bool cutToClip(const SDL_Rect& source, const SDL_Rect& target, const SDL_Rect& c
     const double scaleY = static_cast<double>(target.h) / source.h;
     double fromX0 = source.x, fromY0 = source.y, fromX1 = source.x + source.w, fromY1 = source.y + source.h;
     double toX0 = target.x, toY0 = target.y, toX1 = target.x + target.w, toY1 = target.y + target.h;
-    if (toX0 < clip.x) {
-        fromX0 += (clip.x - toX0) / scaleX;
-        toX0 = clip.x;
-    }
-    if (toX1 > clip.x + clip.w) {
-        fromX1 -= (toX1 - (clip.x + clip.w)) / scaleX;
-        toX1 = clip.x + clip.w;
-    }
-    if (toY0 < clip.y) {
-        fromY0 += (clip.y - toY0) / scaleY;
-        toY0 = clip.y;
-    }
-    if (toY1 > clip.y + clip.h) {
-        fromY1 -= (toY1 - (clip.y + clip.h)) / scaleY;
-        toY1 = clip.y + clip.h;
-    }
+    // One axis at a time: what lies outside the clip goes from the target, and as much in proportion from the source.
+    const auto cut = [](double& from0, double& from1, double& to0, double& to1, int low, int high, double scale) {
+        if (to0 < low) {
+            from0 += (low - to0) / scale;
+            to0 = low;
+        }
+        if (to1 > high) {
+            from1 -= (to1 - high) / scale;
+            to1 = high;
+        }
+    };
+    cut(fromX0, fromX1, toX0, toX1, clip.x, clip.x + clip.w, scaleX);
+    cut(fromY0, fromY1, toY0, toY1, clip.y, clip.y + clip.h, scaleY);
     const auto rounded = [](double value) { return static_cast<int>(std::round(value)); };
     const SDL_Rect cutSource{rounded(fromX0), rounded(fromY0), rounded(fromX1 - fromX0), rounded(fromY1 - fromY0)};
     const SDL_Rect cutTarget{rounded(toX0), rounded(toY0), rounded(toX1 - toX0), rounded(toY1 - toY0)};
