@@ -106,12 +106,23 @@ Fonts::~Fonts() {
 float Fonts::advance(char32_t character, bool bold) {
     auto& known = advances_[bold];
     if (const auto found = known.find(character); found != known.end()) return found->second;
-    const float advance = known[character] = measure(character, bold);
-    if (!advancesFile_.empty()) {
-        const KeptAdvance record{static_cast<std::uint32_t>(character) | (bold ? kBoldBit : 0), advance};
-        storage::appendToFile(advancesFile_, {reinterpret_cast<const char*>(&record), sizeof record});
+    std::string records;
+    const auto keep = [&](char32_t next) {
+        const KeptAdvance record{static_cast<std::uint32_t>(next) | (bold ? kBoldBit : 0), measure(next, bold)};
+        known.emplace(next, record.advance);
+        records.append(reinterpret_cast<const char*>(&record), sizeof record);
+    };
+    // Numbers change all the time, and a digit not measured yet would cost a later start the opening of its face.
+    // While the face is open for one, the other digits of that weight are measured and kept too.
+    if (character >= U'0' && character <= U'9') {
+        for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
+            if (!known.contains(digit)) keep(digit);
+        }
+    } else {
+        keep(character);
     }
-    return advance;
+    if (!advancesFile_.empty()) storage::appendToFile(advancesFile_, records);
+    return known.at(character);
 }
 
 float Fonts::measure(char32_t character, bool bold) {

@@ -41,5 +41,24 @@ TEST(Fonts, ReadsTheAdvancesKeptByEarlierRunsAndDropsAPartOfOne) {
     EXPECT_EQ(fs::file_size(file), 24U) << "the part dropped";
 }
 
+TEST(Fonts, MeasuresAndKeepsEveryDigitOfAWeightOnceOneIsAsked) {
+    const storage::TemporaryDirectory folder;
+    const RasterStore store(folder.path());
+    {
+        Fonts fonts;
+        fonts.keepAdvancesIn(store);
+        fonts.advance(U'3', true);
+        fonts.advance(U'7', true);
+    }
+    const fs::path file = fs::directory_iterator(folder.path())->path();
+    EXPECT_EQ(fs::file_size(file), 10 * 8U) << "ten digits, each once";
+    Fonts fonts;
+    fonts.keepAdvancesIn(store);
+    EXPECT_GT(fonts.advance(U'9', true), 0);
+    EXPECT_EQ(fs::file_size(file), 10 * 8U) << "read, not measured";
+    fonts.advance(U'9', false);
+    EXPECT_EQ(fs::file_size(file), 20 * 8U) << "the other weight's";
+}
+
 }  // namespace
 }  // namespace lair::render
