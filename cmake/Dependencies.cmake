@@ -1,6 +1,7 @@
 # Everything comes from the system's packages; scripts/setup installs them.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
+# FreeType is what SDL2_ttf draws with; the emoji are read through it directly.
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf freetype2)
 # Only the headers of these two: each library is opened when it is first needed (platform/render/PictureLibrary.cpp,
 # platform/assets/Zip.cpp).
 pkg_check_modules(SDL_IMAGE REQUIRED SDL2_image)

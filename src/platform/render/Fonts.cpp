@@ -2,10 +2,13 @@
 
 #include <SDL_ttf.h>
 #include <fmt/format.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <cstring>
 #include <filesystem>
 
+#include "platform/core/Utf8.h"
 #include "platform/render/RasterStore.h"
 #include "platform/render/Sdl.h"
 #include "platform/storage/Files.h"
@@ -93,13 +96,47 @@ private:
     int quarters_ = 0;
 };
 
+/// The colour emoji font, read through the font engine itself: on its way to a surface, the text library decodes
+/// each colour glyph twice, and that decoding is most of what drawing one costs.
+class Fonts::EmojiFace {
+public:
+    EmojiFace() {
+        if (FT_Init_FreeType(&engine_) != 0) throw std::runtime_error("Cannot start the font engine for emoji");
+        if (FT_New_Face(engine_, kEmojiFile, 0, &face_) != 0 ||
+            FT_Set_Char_Size(face_, 0, FT_F26Dot6{kEmojiStrike} * 64, 0, 0) != 0) {
+            FT_Done_FreeType(engine_);
+            throw std::runtime_error(std::string("Cannot open the font ") + kEmojiFile);
+        }
+    }
+    ~EmojiFace() { FT_Done_FreeType(engine_); }
+    EmojiFace(const EmojiFace&) = delete;
+    EmojiFace& operator=(const EmojiFace&) = delete;
+
+    bool provides(char32_t character) const { return FT_Get_Char_Index(face_, character) != 0; }
+
+    /// Empty for a character that the font lacks.
+    Bitmap draw(char32_t character) const {
+        if (FT_Load_Char(face_, character, FT_LOAD_COLOR) != 0) return {};
+        const FT_Bitmap& glyph = face_->glyph->bitmap;
+        if (glyph.pixel_mode != FT_PIXEL_MODE_BGRA || glyph.width == 0 || glyph.rows == 0) return {};
+        // Its bytes are those of a surface in the texture format, which the conversion to a bitmap reads fastest.
+        return withStraightAlpha(toBitmap(SDL_CreateRGBSurfaceWithFormatFrom(
+            glyph.buffer, static_cast<int>(glyph.width), static_cast<int>(glyph.rows), 32, glyph.pitch,
+            SDL_PIXELFORMAT_ARGB8888)));
+    }
+
+private:
+    FT_Library engine_ = nullptr;
+    FT_Face face_ = nullptr;
+};
+
 Fonts::Fonts() {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("Cannot start the font engine: ") + TTF_GetError());
 }
 
 Fonts::~Fonts() {
     textFaces_ = {};
-    emojiFace_.reset();
+    emojiSequences_.reset();
     TTF_Quit();
 }
 
@@ -136,8 +173,7 @@ float Fonts::measure(char32_t character, bool bold) {
 GlyphImage Fonts::glyph(char32_t character, bool bold, float pixelSize) {
     if (isInvisible(character)) return {};
     if (isEmoji(character, bold)) {
-        const Bitmap large =
-            withStraightAlpha(toBitmap(TTF_RenderGlyph32_Blended(emojiFace().font(), character, kWhite)));
+        const Bitmap large = emojiFace().draw(character);
         if (large.empty()) return {};
         const int width = std::max(2, static_cast<int>(pixelSize * kEmojiAdvance));
         return {large.resampled(width, std::max(1, width * large.height / large.width)), 0,
@@ -153,7 +189,14 @@ GlyphImage Fonts::glyph(char32_t character, bool bold, float pixelSize) {
 }
 
 Bitmap Fonts::emoji(const std::string& text) {
-    return withStraightAlpha(toBitmap(TTF_RenderUTF8_Blended(emojiFace().font(), text.c_str(), kWhite)));
+    // One character, perhaps asking to be shown as an emoji, is its own glyph. A sequence such as a flag or a
+    // person and a sign, joined, is a glyph of the font's choosing, which takes the text library's shaping.
+    constexpr std::string_view kAsEmoji = "\uFE0F";
+    const std::string_view first = utf8::firstCharacter(text);
+    if (const std::string_view rest = std::string_view(text).substr(first.size()); rest.empty() || rest == kAsEmoji)
+        return emojiFace().draw(utf8::codePoint(first));
+    if (!emojiSequences_) emojiSequences_ = std::make_unique<Face>(kEmojiFile, 0);
+    return withStraightAlpha(toBitmap(TTF_RenderUTF8_Blended(emojiSequences_->font(), text.c_str(), kWhite)));
 }
 
 const std::string& Fonts::identity() {
@@ -199,15 +242,15 @@ Fonts::Face& Fonts::textFace(bool bold) {
     return *face;
 }
 
-Fonts::Face& Fonts::emojiFace() {
-    if (!emojiFace_) emojiFace_ = std::make_unique<Face>(kEmojiFile, 0);
+const Fonts::EmojiFace& Fonts::emojiFace() {
+    if (!emojiFace_) emojiFace_ = std::make_unique<EmojiFace>();
     return *emojiFace_;
 }
 
 bool Fonts::isEmoji(char32_t character, bool bold) {
     // Asking the weight that draws the character spares opening the other one, when only it is needed.
     if (character < kFirstPictograph && TTF_GlyphIsProvided32(textFace(bold).font(), character)) return false;
-    return TTF_GlyphIsProvided32(emojiFace().font(), character);
+    return emojiFace().provides(character);
 }
 
 }  // namespace lair::render

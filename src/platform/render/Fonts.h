@@ -43,14 +43,16 @@ public:
 
 private:
     class Face;
+    class EmojiFace;
 
     Face& textFace(bool bold);
-    Face& emojiFace();
+    const EmojiFace& emojiFace();
     /// Whether the character is one that the text face of that weight lacks and the emoji font has.
     bool isEmoji(char32_t character, bool bold);
 
     std::array<std::unique_ptr<Face>, 2> textFaces_;
-    std::unique_ptr<Face> emojiFace_;
+    std::unique_ptr<EmojiFace> emojiFace_;
+    std::unique_ptr<Face> emojiSequences_;  ///< The same font, opened by the text library, for joined sequences.
     float measure(char32_t character, bool bold);
     void readKeptAdvances();
 

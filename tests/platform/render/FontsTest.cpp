@@ -1,8 +1,10 @@
 // Area: platform
+#include <SDL_ttf.h>
 #include <gmock/gmock.h>
 
 #include "platform/render/Fonts.h"
 #include "platform/render/RasterStore.h"
+#include "platform/render/Sdl.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/TemporaryDirectory.h"
 
@@ -58,6 +60,37 @@ TEST(Fonts, MeasuresAndKeepsEveryDigitOfAWeightOnceOneIsAsked) {
     EXPECT_EQ(fs::file_size(file), 10 * 8U) << "read, not measured";
     fonts.advance(U'9', false);
     EXPECT_EQ(fs::file_size(file), 20 * 8U) << "the other weight's";
+}
+
+/// An emoji as the text library draws it, with its colours no longer multiplied by their alpha.
+Bitmap drawnByTheTextLibrary(const std::string& emoji) {
+    EXPECT_EQ(TTF_Init(), 0);
+    TTF_Font* const font = TTF_OpenFontIndex("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", 109, 0);
+    EXPECT_TRUE(font);
+    Bitmap bitmap = toBitmap(TTF_RenderUTF8_Blended(font, emoji.c_str(), {255, 255, 255, 255}));
+    TTF_CloseFont(font);
+    TTF_Quit();
+    for (Color& color : bitmap.pixels) {
+        if (color.a == 0) continue;
+        const auto straight = [&](int value) {
+            return static_cast<std::uint8_t>(std::min(255, value * 255 / color.a));
+        };
+        color = {straight(color.r), straight(color.g), straight(color.b), color.a};
+    }
+    return bitmap;
+}
+
+TEST(Fonts, DrawsEachEmojiAsTheTextLibraryDoes) {
+    Fonts fonts;
+    // Alone, asked to be shown as emoji, outside the pictographs' plane, and sequences that are one glyph.
+    for (const std::string emoji : {"🐉", "🪙", "⚔️", "⚡", "🛡️", "🧝‍♂️", "🇨🇳"}) {
+        const Bitmap expected = drawnByTheTextLibrary(emoji);
+        const Bitmap drawn = fonts.emoji(emoji);
+        ASSERT_FALSE(drawn.empty()) << emoji;
+        EXPECT_EQ(drawn.width, expected.width) << emoji;
+        EXPECT_EQ(drawn.height, expected.height) << emoji;
+        EXPECT_TRUE(drawn.pixels == expected.pixels) << emoji;
+    }
 }
 
 }  // namespace
