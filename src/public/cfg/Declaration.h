@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -22,7 +23,10 @@ public:
     /// The place of a declared column that the database does not have.
     static constexpr int kMissing = -1;
 
-    Cells(const storage::Statement& statement, std::span<const int> places) : statement_(statement), places_(places) {}
+    /// `keys` are the row's first cells, already read to place the row: they are handed out again rather than read a
+    /// second time.
+    Cells(const storage::Statement& statement, std::span<const int> places, std::span<const Int> keys = {})
+        : statement_(statement), places_(places), keys_(keys) {}
 
     template <class Value>
     Cells& operator>>(Value& member) {
@@ -41,12 +45,20 @@ private:
     /// Reads the next cell into `member` unless its column is missing or it is NULL, and tells whether it did.
     template <class Value>
     bool readNext(Value& member) {
-        const int place = places_[next_++];
+        const std::size_t column = next_++;
+        if constexpr (std::is_same_v<Value, Int>) {
+            if (column < keys_.size()) {
+                member = keys_[column];
+                return true;
+            }
+        }
+        const int place = places_[column];
         return place != kMissing && statement_.readUnlessNull(place, member);
     }
 
     const storage::Statement& statement_;
     std::span<const int> places_;
+    std::span<const Int> keys_;
     std::size_t next_ = 0;
 };
 

@@ -93,7 +93,8 @@ Tables::Table Tables::readTable(const storage::Database& database, const Declara
     while (rows.step()) {
         const auto key = keyOfRow();
         if (!key) continue;
-        Cells cells(rows, places);
+        const Int keyCells[] = {key->first, key->second};
+        Cells cells(rows, places, std::span(keyCells, declaration.isTwoLevel ? 2 : 1));
         table.rows->append(cells);
         table.keys.push_back(*key);
     }

@@ -29,10 +29,12 @@ TEST(Tables, RowsAreSortedAndTheLaterOfOneKeyWinsWhole) {
     const Tables tables = tablesOf(
         "create table daoyu_D (extra, resMaxTime, key, name);"
         "insert into daoyu_D values (0, 5, 12, 'early'), (0, 7, 3, 'three'), (0, null, 12, 'late'), (0, 1, 4, 'four'),"
-        "(0, 1, null, 'keyless'), (0, 1, '5', 'keyed by a text'), (0, 1, 4.5, 'keyed by a fraction')");
+        "(0, 1, null, 'keyless'), (0, 1, '5', 'keyed by a text'), (0, 1, 4.5, 'keyed by a fraction'), (0, 2, 6.0, "
+        "'six')");
 
     const auto named = [](const char* name) { return Field(&daoyu_D::name, name); };
-    EXPECT_THAT(tables.getCfgMsg<daoyu_D>(), ElementsAre(named("three"), named("four"), named("late")));
+    EXPECT_THAT(tables.getCfgMsg<daoyu_D>(), ElementsAre(named("three"), named("four"), named("six"), named("late")));
+    EXPECT_EQ(tables.getCfgMsg<daoyu_D>(6)->key, 6) << "a whole number stored as a real keys its row";
     EXPECT_EQ(tables.getCfgMsg<daoyu_D>(3)->resMaxTime, 7);
     EXPECT_EQ(tables.getCfgMsg<daoyu_D>(12)->resMaxTime, 100) << "NULL reads as the declared default";
     EXPECT_EQ(tables.getCfgMsg<daoyu_D>(12)->ration, 0) << "so does a column that the database lacks";
@@ -51,6 +53,7 @@ TEST(Tables, ATwoLevelTableGivesGroupsAndRows) {
     EXPECT_TRUE(tables.getCfgMsg<drop_index_D>(7).empty());
     EXPECT_TRUE(tables.getCfgMsg<drop_index_D>(10).empty());
     EXPECT_EQ(tables.getCfgMsg<drop_index_D>(8, 2)->name, "");
+    EXPECT_EQ(tables.getCfgMsg<drop_index_D>(8, 2)->key2, 2);
     EXPECT_EQ(tables.getCfgMsg<drop_index_D>(9, 1)->name, std::nullopt);
     EXPECT_FALSE(tables.getCfgMsg<drop_index_D>(9, 2));
 }
