@@ -13,7 +13,6 @@ namespace act = scene::act;
 
 constexpr std::string_view kPackage = "d_node";
 constexpr std::string_view kPlainToast = "tipsItem";
-constexpr Int kPoolSize = 10;
 /// The screen's margin, which even the longest toast keeps clear.
 constexpr float kMargin = 24;
 
@@ -55,7 +54,8 @@ ui::Widget* _action::ts_vorn_antion(std::string_view text, const tipRequest& req
     scene::Node* parent = admit(request);
     if (!parent) return nullptr;
     itemPoolContorl& pools = *app.g_itemPoolContorl;
-    pools.initItemPoolRootObj(kPlainToast, kPoolSize, kPackage, kPlainToast);
+    // The pool grows by one whenever every toast in it is showing, so it holds no more than were ever shown at once.
+    pools.initItemPoolRootObj(kPlainToast, 1, kPackage, kPlainToast);
     ui::Widget* toast = pools.getItemPoolRootObj(kPlainToast);
     if (!toast) return nullptr;
     parent->addChild(toast->ref());
