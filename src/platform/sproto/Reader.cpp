@@ -1,7 +1,8 @@
 #include "platform/sproto/Reader.h"
 
-#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/sproto/Error.h"
 
@@ -10,30 +11,43 @@ namespace {
 
 constexpr int kDeepestNesting = 64;
 
+/// Kept out of line, so that the checks around it stay small enough to be inlined.
+[[noreturn]] void refuse(const char* fault) {
+    throw Error(fault);
+}
+
 std::string_view take(std::string_view& rest, std::uint64_t count) {
-    if (count > rest.size()) throw Error("the record is cut short");
-    const auto taken = rest.substr(0, count);
+    if (count > rest.size()) [[unlikely]] {
+        refuse("the record is cut short");
+    }
+    const std::string_view taken(rest.data(), count);
     rest.remove_prefix(count);
     return taken;
 }
 
-std::uint64_t takeUnsigned(std::string_view& rest, std::size_t width) {
-    const auto bytes = take(rest, width);
-    std::uint64_t value = 0;
-    for (std::size_t byte = 0; byte < width; ++byte) {
-        value |= std::uint64_t{static_cast<unsigned char>(bytes[byte])} << (8 * byte);
+/// Numbers travel least significant byte first.
+template <class Unsigned>
+std::uint64_t takeUnsigned(std::string_view& rest) {
+    const auto bytes = take(rest, sizeof(Unsigned));
+    Unsigned value = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&value, bytes.data(), sizeof value);
+    } else {
+        for (std::size_t byte = 0; byte < sizeof value; ++byte) {
+            value |= Unsigned{static_cast<unsigned char>(bytes[byte])} << (8 * byte);
+        }
     }
     return value;
 }
 
 Int takeInteger(std::string_view& rest, std::size_t width) {
-    if (width == 4) return static_cast<std::int32_t>(takeUnsigned(rest, width));
-    if (width == 8) return static_cast<Int>(takeUnsigned(rest, width));
-    throw Error("an integer is neither 4 nor 8 bytes wide");
+    if (width == 4) return static_cast<std::int32_t>(takeUnsigned<std::uint32_t>(rest));
+    if (width == 8) return static_cast<Int>(takeUnsigned<std::uint64_t>(rest));
+    refuse("an integer is neither 4 nor 8 bytes wide");
 }
 
 std::string_view takePart(std::string_view& rest) {
-    const auto length = takeUnsigned(rest, 4);
+    const auto length = takeUnsigned<std::uint32_t>(rest);
     return take(rest, length);
 }
 
@@ -41,25 +55,46 @@ std::string_view takePart(std::string_view& rest) {
 
 Reader::Reader(std::string_view bytes, int depth) : depth_(depth) {
     if (depth > kDeepestNesting) throw Error("records are nested too deeply");
-    const auto count = takeUnsigned(bytes, 2);
-    auto header = take(bytes, count * 2);
-    slots_.reserve(count);
-    // 65535 slots that each skip 32768 tags still fit in an int.
-    for (int tag = 0; !header.empty(); ++tag) {
-        const auto slot = static_cast<int>(takeUnsigned(header, 2));
-        if (slot % 2 == 1) {
-            tag += slot / 2;
-        } else if (slot == 0) {
-            slots_.push_back({.tag = tag, .part = takePart(bytes)});
+    const auto count = takeUnsigned<std::uint16_t>(bytes);
+    start_.header = take(bytes, count * 2);
+    start_.parts = bytes;
+    // A part that runs past the end spoils the record, whether or not anybody asks for its field.
+    for (auto header = start_.header; !header.empty();) {
+        if (takeUnsigned<std::uint16_t>(header) == 0) takePart(bytes);
+    }
+    walk_ = start_;
+}
+
+bool Reader::step(Walk& walk, Slot& slot) {
+    while (!walk.header.empty()) {
+        const auto entry = static_cast<int>(takeUnsigned<std::uint16_t>(walk.header));
+        // 65535 slots that each skip 32768 tags still fit in an int.
+        const int tag = walk.tag++;
+        if (entry % 2 == 1) {
+            walk.tag += entry / 2;
         } else {
-            slots_.push_back({.tag = tag, .value = slot / 2 - 1});
+            slot =
+                entry == 0 ? Slot{.tag = tag, .part = takePart(walk.parts)} : Slot{.tag = tag, .value = entry / 2 - 1};
+            return true;
         }
     }
+    return false;
 }
 
 const Reader::Slot* Reader::find(int tag) const {
-    const auto found = std::ranges::lower_bound(slots_, tag, {}, &Slot::tag);
-    return found != slots_.end() && found->tag == tag ? &*found : nullptr;
+    // Every slot before the stop lies below the tag asked for last, so only a smaller tag needs a walk from the start.
+    if (tag < asked_) {
+        walk_ = start_;
+        stopped_ = false;
+    }
+    asked_ = tag;
+    while (stopped_ || step(walk_, stop_)) {
+        stopped_ = true;
+        if (stop_.tag == tag) return &stop_;
+        if (stop_.tag > tag) return nullptr;
+        stopped_ = false;
+    }
+    return nullptr;
 }
 
 std::string_view Reader::partOf(const Slot& slot) {
@@ -67,10 +102,8 @@ std::string_view Reader::partOf(const Slot& slot) {
     return slot.part;
 }
 
-std::vector<std::string_view> Reader::elementsOf(const Slot& slot) {
-    std::vector<std::string_view> elements;
-    for (auto rest = partOf(slot); !rest.empty();) elements.push_back(takePart(rest));
-    return elements;
+std::string_view Reader::nextElement(std::string_view& rest) {
+    return takePart(rest);
 }
 
 void Reader::read(const Slot& slot, Int& value) const {
@@ -91,8 +124,12 @@ void Reader::read(const Slot& slot, std::vector<Int>& list) const {
     list.clear();
     auto rest = partOf(slot);
     if (rest.empty()) return;
-    const auto width = takeUnsigned(rest, 1);
-    while (!rest.empty()) list.push_back(takeInteger(rest, width));
+    const auto width = takeUnsigned<std::uint8_t>(rest);
+    if (rest.empty()) return;
+    if (width != 4 && width != 8) refuse("an integer is neither 4 nor 8 bytes wide");
+    if (rest.size() % width != 0) refuse("the record is cut short");
+    list.resize(rest.size() / width);
+    for (Int& value : list) value = takeInteger(rest, width);
 }
 
 void Reader::read(const Slot& slot, std::vector<bool>& list) const {
@@ -102,7 +139,7 @@ void Reader::read(const Slot& slot, std::vector<bool>& list) const {
 
 void Reader::read(const Slot& slot, std::vector<std::string>& list) const {
     list.clear();
-    for (const auto element : elementsOf(slot)) list.emplace_back(element);
+    for (auto rest = partOf(slot); !rest.empty();) list.emplace_back(nextElement(rest));
 }
 
 }  // namespace lair::sproto

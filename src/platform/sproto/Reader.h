@@ -11,10 +11,11 @@
 namespace lair::sproto {
 
 /// Decodes one record from bytes that nobody has vouched for: every length is checked, and a fault throws an `Error`.
-/// Fields that nobody asks for are skipped. A nested record is anything that has a `decode`.
+/// Fields that nobody asks for are skipped. A nested record is anything that has a `decode`. Fields asked for in the
+/// order of their tags, as the generated decoders ask, are found in one walk over the record.
 class Reader {
 public:
-    /// `depth` counts the records around this one.
+    /// `depth` counts the records around this one. Checks the whole record's layout at once.
     Reader(std::string_view bytes, int depth);
 
     bool has(int tag) const { return find(tag) != nullptr; }
@@ -31,10 +32,11 @@ public:
         const Slot* slot = find(tag);
         if (!slot) return;
         auto& list = field.emplace();
-        for (const auto element : elementsOf(*slot)) {
+        for (auto rest = partOf(*slot); !rest.empty();) {
             Record record;
-            decode(element, record, depth_ + 1);
-            if (const auto id = record.*key) list[*id] = std::move(record);
+            decode(nextElement(rest), record, depth_ + 1);
+            // Servers send the elements in the order of their keys, where the end is the place to look first.
+            if (const auto id = record.*key) list.insert_or_assign(list.end(), *id, std::move(record));
         }
     }
 
@@ -46,9 +48,19 @@ private:
         std::string_view part;
     };
 
+    /// Where the walk over the slots stands.
+    struct Walk {
+        std::string_view header;
+        std::string_view parts;
+        int tag = 0;
+    };
+
+    /// Takes the next slot, or tells that there is none.
+    static bool step(Walk& walk, Slot& slot);
     const Slot* find(int tag) const;
     static std::string_view partOf(const Slot& slot);
-    static std::vector<std::string_view> elementsOf(const Slot& slot);
+    /// Takes the first element of a list's part.
+    static std::string_view nextElement(std::string_view& rest);
 
     void read(const Slot& slot, Int& value) const;
     void read(const Slot& slot, bool& value) const;
@@ -65,7 +77,7 @@ private:
     template <class Record>
     void read(const Slot& slot, std::vector<Record>& list) const {
         list.clear();
-        for (const auto element : elementsOf(slot)) decode(element, list.emplace_back(), depth_ + 1);
+        for (auto rest = partOf(slot); !rest.empty();) decode(nextElement(rest), list.emplace_back(), depth_ + 1);
     }
 
     template <class Value>
@@ -73,8 +85,13 @@ private:
         read(slot, field.emplace());
     }
 
-    std::vector<Slot> slots_;
+    Walk start_;
     int depth_;
+    // What the last `find` left: the slot it stopped at, and the walk after it.
+    mutable Walk walk_;
+    mutable Slot stop_;
+    mutable bool stopped_ = false;
+    mutable int asked_ = 0;
 };
 
 }  // namespace lair::sproto

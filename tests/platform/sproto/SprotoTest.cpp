@@ -67,6 +67,25 @@ TEST(Sproto, SkipsUnknownTagsAndElementsWithoutAKey) {
               R"({status=1, tbResValue=[{id=11000001, number="6"}]})");
 }
 
+TEST(Sproto, FindsFieldsAskedForInAnyOrder) {
+    Writer writer;
+    writer.put(0, Int{1});
+    writer.put(2, std::string("two"));
+    writer.put(300, Int{-5});
+    const std::string bytes = writer.bytes();
+    const Reader reader(bytes, 0);
+    Int last = 0, first = 0;
+    std::string second;
+    reader.get(300, last);
+    reader.get(0, first);
+    EXPECT_FALSE(reader.has(1));
+    EXPECT_TRUE(reader.has(2));
+    reader.get(2, second);
+    EXPECT_FALSE(reader.has(3));
+    EXPECT_TRUE(reader.has(0));
+    EXPECT_EQ(std::tuple(first, second, last), std::tuple(1, "two", -5));
+}
+
 TEST(Sproto, RefusesToEncodeAnElementUnderAnotherKey) {
     proto::response_getResMsg answer;
     answer.tbResInfo.emplace()[5].number = "1";
