@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/storage/Database.h"
 
@@ -132,10 +133,21 @@ void store(const Sheet& sheet, storage::Database& database) {
     database.execute(fmt::format("create table \"{}\" ({})", sheet.name, joinColumns(sheet, ", ", declare)));
     storage::Statement insert = database.prepare(
         fmt::format("insert into \"{}\" values ({})", sheet.name, joinColumns(sheet, ", ", [](auto&) { return "?"; })));
-    for (const auto& row : sheet.rows) {
+    // In the order of their keys, in which the client keeps them: it then has nothing to sort at each start.
+    std::vector<const std::vector<Cell>*> ordered;
+    ordered.reserve(sheet.rows.size());
+    for (const auto& row : sheet.rows) ordered.push_back(&row);
+    const auto keyOf = [&](const std::vector<Cell>* row) {
+        const auto number = [](const Cell& cell) {
+            return std::holds_alternative<Int>(cell) ? std::get<Int>(cell) : 0;
+        };
+        return std::pair(number((*row)[0]), sheet.isTwoLevel() ? number((*row)[1]) : 0);
+    };
+    std::ranges::stable_sort(ordered, {}, keyOf);
+    for (const std::vector<Cell>* row : ordered) {
         insert.reset();
         int place = 0;
-        for (const Cell& cell : row) std::visit([&](const auto& value) { insert.bindAt(++place, value); }, cell);
+        for (const Cell& cell : *row) std::visit([&](const auto& value) { insert.bindAt(++place, value); }, cell);
         insert.step();
     }
 }
