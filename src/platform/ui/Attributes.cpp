@@ -373,8 +373,9 @@ Setter compile(std::string_view name, const Value& value) {
         }
         return pages::byPage(std::string(name.substr(dash + 1)), std::move(byPage));
     }
-    const auto compiler = compilers().find(name);
-    if (compiler == compilers().end()) throw Slip("there is no such attribute");
+    const auto& known = compilers();
+    const auto compiler = known.find(name);
+    if (compiler == known.end()) throw Slip("there is no such attribute");
     const auto& [setter, placement, style] = compiler->second;
     if (setter) return setter(value);
     if (style) return onTextStyle({style(value)});
@@ -425,19 +426,20 @@ std::vector<NamedSetter> compileAttributes(std::vector<Attribute> attributes, co
             setters.push_back({std::move(runName), onTextStyle(std::exchange(styleRun, {}))});
         }
     };
+    const auto& table = compilers();
     for (int pass = 0; pass <= kLastRank; ++pass) {
         for (std::size_t i = 0; i < attributes.size(); ++i) {
             if (ranks[i] != pass) continue;
             Attribute& attribute = attributes[i];
             const Value value{attribute.value, theme, services};
-            const auto known = compilers().find(attribute.name);
-            if (known != compilers().end() && known->second.placement) {
+            const auto known = table.find(attribute.name);
+            if (known != table.end() && known->second.placement) {
                 if (!styleRun.empty()) endRun();
                 if (placementRun.empty()) runName = attribute.name;
                 blaming(attribute.name, [&] { known->second.placement(value, placementRun); });
                 continue;
             }
-            if (known != compilers().end() && known->second.style) {
+            if (known != table.end() && known->second.style) {
                 if (!placementRun.empty()) endRun();
                 if (styleRun.empty()) runName = attribute.name;
                 styleRun.push_back(blaming(attribute.name, [&] { return known->second.style(value); }));
@@ -445,7 +447,7 @@ std::vector<NamedSetter> compileAttributes(std::vector<Attribute> attributes, co
             }
             endRun();
             Setter set = blaming(attribute.name, [&] {
-                return known != compilers().end() ? known->second.setter(value) : compile(attribute.name, value);
+                return known != table.end() ? known->second.setter(value) : compile(attribute.name, value);
             });
             setters.push_back({std::move(attribute.name), std::move(set)});
         }
