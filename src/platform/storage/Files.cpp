@@ -213,6 +213,7 @@ bool Files::holds(const std::string& path, Kind kind) const {
 const Files::Listing& Files::listingOf(std::string_view directory) const {
     const auto known = listings_.find(directory);
     if (known != listings_.end()) return known->second;
+    if (lacksFolder(directory)) return listings_.emplace(directory, Listing(std::in_place)).first->second;
     auto& [name, listing] = *listings_.emplace(directory, std::nullopt).first;
     const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(name.c_str()), ::closedir);
     if (!folder) {
@@ -229,6 +230,20 @@ const Files::Listing& Files::listingOf(std::string_view directory) const {
         listing->emplace(entry->d_name, kind);
     }
     return listing;
+}
+
+// Most search paths lack most folders: a start would ask the disk some fifty times for a folder that its parent's
+// listing already shows is not there.
+bool Files::lacksFolder(std::string_view directory) const {
+    const auto slash = directory.rfind(Path::preferred_separator);
+    if (slash == std::string_view::npos || slash == 0) return false;
+    const std::string_view parent = directory.substr(0, slash);
+    const std::string_view name = directory.substr(slash + 1);
+    if (name.empty() || !within(parent, packaged_.native()) || within(parent, writable_.native())) return false;
+    const Listing& listing = listingOf(parent);
+    if (!listing) return false;
+    const auto entry = listing->find(name);
+    return entry == listing->end() || entry->second == Kind::File;
 }
 
 std::optional<Path> Files::find(const Path& name) const {

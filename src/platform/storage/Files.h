@@ -79,6 +79,8 @@ private:
     /// Whether there is a file, or a directory, at that place.
     bool holds(const std::string& path, Kind kind) const;
     const Listing& listingOf(std::string_view directory) const;
+    /// Whether the listing of a shipped directory's parent shows that it is not there, or is a file.
+    bool lacksFolder(std::string_view directory) const;
     /// Forgets the listings after a change that may reach into a shipped directory.
     bool changed(bool result) {
         listings_.clear();

@@ -159,6 +159,8 @@ TEST(Files, FindsWhatAppearsInTheWritableDirectoryAfterALookupMissed) {
     EXPECT_EQ(files.read("link"), "packaged");
     EXPECT_TRUE(files.directoryExists("folder"));
     EXPECT_FALSE(files.find("folder"));
+    EXPECT_EQ(files.read("folder/a"), "packaged") << "below a linked folder, which a listing cannot tell apart";
+    EXPECT_FALSE(files.find("a/b")) << "below a file";
 
     files.write(folder / "packaged/res/c", "");
     EXPECT_TRUE(files.find("c")) << "written through the files, even into a shipped folder";
