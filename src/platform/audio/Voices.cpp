@@ -120,6 +120,11 @@ bool Voices::addInto(Voice& voice, std::span<std::int32_t> sums) {
 }
 
 void Voices::mixInto(std::span<std::int16_t> samples) {
+    // The device asks for a buffer every few hundredths of a second, and mostly nothing plays.
+    if (!music_.sound && std::ranges::none_of(voices_, &Voice::playing)) {
+        std::ranges::fill(samples, 0);
+        return;
+    }
     std::array<std::int32_t, 2 * kStretch> sums{};
     constexpr std::int32_t kLowest = std::numeric_limits<std::int16_t>::min();
     constexpr std::int32_t kHighest = std::numeric_limits<std::int16_t>::max();

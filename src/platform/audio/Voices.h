@@ -55,6 +55,8 @@ private:
         std::size_t frame = 0;
         int volume = 0;  ///< Out of kFullVolume.
         bool loop = false;
+
+        bool playing() const { return sound != nullptr; }
     };
     static constexpr int kVolumeBits = 8;
     static constexpr int kFullVolume = 1 << kVolumeBits;

@@ -70,7 +70,8 @@ TEST(Voices, AWavFileIsReadAsItIsOrConvertedOnceToSixteenBitsAtTheRate) {
 }
 
 std::vector<std::int16_t> mixed(Voices& voices, std::size_t frames) {
-    std::vector<std::int16_t> samples(2 * frames);
+    // Whatever the device's buffer held before, as SDL does not clear it.
+    std::vector<std::int16_t> samples(2 * frames, 0x5555);
     voices.mixInto(samples);
     return samples;
 }
