@@ -108,9 +108,10 @@ __m128i coveragesOfFour(std::uint32_t coverage) {
 }
 
 /// Gives `blended` each channel of four neighbouring pixels with the alpha of its pixel, eight channels at a time,
-/// and writes back what it makes of them.
+/// and writes back what it makes of them. It and the blends that use it are inlined into the loops over a character's
+/// rows: they run for every four of its pixels, and a call each time took a tenth of the time.
 template <typename Blend>
-void blendEachOfFour(__m128i alphas, Uint32* pixels, const Blend& blended) {
+[[gnu::always_inline]] inline void blendEachOfFour(__m128i alphas, Uint32* pixels, const Blend& blended) {
     const __m128i none = _mm_setzero_si128();
     const __m128i paired = _mm_unpacklo_epi16(alphas, alphas);
     const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
@@ -119,7 +120,7 @@ void blendEachOfFour(__m128i alphas, Uint32* pixels, const Blend& blended) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(low, high));
 }
 
-void blendFour(std::uint32_t coverage, __m128i inkAlpha, __m128i tint, Uint32* pixels) {
+[[gnu::always_inline]] inline void blendFour(std::uint32_t coverage, __m128i inkAlpha, __m128i tint, Uint32* pixels) {
     const auto blended = [&](__m128i below, __m128i alpha) {
         const __m128i over = quotientsBy255(_mm_mullo_epi16(tint, alpha));
         return _mm_add_epi16(over, quotientsBy255(_mm_mullo_epi16(below, _mm_sub_epi16(_mm_set1_epi16(255), alpha))));
@@ -132,7 +133,7 @@ void blendFour(std::uint32_t coverage, __m128i inkAlpha, __m128i tint, Uint32* p
 /// Untinted white as the renderer's quicker blit of an untinted texture blends it, for four neighbouring pixels at
 /// once: it divides by 256 instead of 255, the character's part and the covered pixel's part apart, and leaves a clear
 /// pixel as it was and makes a solid one white, where the sum would fall one short.
-void blendWhiteFour(std::uint32_t coverage, Uint32* pixels) {
+[[gnu::always_inline]] inline void blendWhiteFour(std::uint32_t coverage, Uint32* pixels) {
     const __m128i none = _mm_setzero_si128();
     const __m128i white = _mm_set1_epi16(255);
     const auto blended = [&](__m128i below, __m128i alpha) {
