@@ -41,33 +41,41 @@ float catmullRom(float distance) {
     return x < 2 ? ((-0.5F * x + 2.5F) * x - 4) * x + 2 : 0;
 }
 
-/// A pixel's red, green and blue as numbers, and a 1 beside them, so that one step adds up a weight with the
-/// weighted channels.
-using Channels = float __attribute__((vector_size(4 * sizeof(float))));
+/// Four numbers side by side, one for each of four rows, that are worked on at once.
+using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+
+/// One pixel of each of four neighbouring rows, their channels and their opacities as numbers.
+struct FourPixels {
+    Lanes r, g, b, a;
+};
 
 /// Resamples the rows to a new length and writes them as columns, so that doing it twice resamples both ways.
 Bitmap resampledAndTransposed(const Bitmap& source, int length) {
     Bitmap result(source.height, length);
     const float step = static_cast<float>(source.width) / static_cast<float>(length);
     const float spread = std::max(step, 1.0F);
-    // Several taps read each pixel, so its channels become numbers only once. The sums are those of `Mix::add`.
-    std::vector<Channels> channels(source.pixels.size());
-    std::vector<float> alphas(source.pixels.size());
-    // A clear pixel adds nothing to a sum, so the taps of each row need only cover the span from its first pixel that
-    // is not clear to its last: pictures such as emoji are clear all around, and often half clear.
-    std::vector<std::pair<int, int>> inked(static_cast<std::size_t>(source.height), {source.width, -1});
+    // Several taps read each pixel, so its channels become numbers only once. The rows are taken four at a time, one
+    // in each lane, and each lane makes the sums of `Mix::add` in the same order, so that every pixel comes out as it
+    // would one row at a time. A row past the last is clear.
+    const int groups = (source.height + 3) / 4;
+    std::vector<FourPixels> pixels(static_cast<std::size_t>(groups) * static_cast<std::size_t>(source.width));
+    // A clear pixel adds nothing to a sum, so the taps of four rows need only cover the span from the first pixel of
+    // theirs that is not clear to the last: pictures such as emoji are clear all around, and often half clear.
+    std::vector<std::pair<int, int>> inked(static_cast<std::size_t>(groups), {source.width, -1});
     for (int y = 0; y < source.height; ++y) {
-        auto& [left, right] = inked[static_cast<std::size_t>(y)];
+        auto& [left, right] = inked[static_cast<std::size_t>(y / 4)];
         for (int x = 0; x < source.width; ++x) {
-            const auto at = static_cast<std::size_t>(std::ptrdiff_t{y} * source.width + x);
-            const Color color = source.pixels[at];
-            // Its alpha is nought from the start, which makes its channels count for none.
+            const Color color = source.pixels[static_cast<std::size_t>(std::ptrdiff_t{y} * source.width + x)];
+            // Its opacity is nought from the start, which makes its channels count for none.
             if (color.a == 0) continue;
-            channels[at] =
-                Channels{static_cast<float>(color.r), static_cast<float>(color.g), static_cast<float>(color.b), 1};
-            alphas[at] = color.a;
+            FourPixels& four = pixels[static_cast<std::size_t>(std::ptrdiff_t{y / 4} * source.width + x)];
+            const int lane = y % 4;
+            four.r[lane] = color.r;
+            four.g[lane] = color.g;
+            four.b[lane] = color.b;
+            four.a[lane] = color.a;
             left = std::min(left, x);
-            right = x;
+            right = std::max(right, x);
         }
     }
     std::vector<float> weights;
@@ -83,17 +91,23 @@ Bitmap resampledAndTransposed(const Bitmap& source, int length) {
         for (float& weight : weights) weight /= total;
 
         const float* const taps = weights.data();
-        for (int y = 0; y < source.height; ++y) {
-            const auto [left, right] = inked[static_cast<std::size_t>(y)];
+        for (int group = 0; group < groups; ++group) {
+            const auto [left, right] = inked[static_cast<std::size_t>(group)];
             const int from = std::max(first, left);
             const int to = std::min(last, right);
-            if (from > to) continue;  // The pixel stays clear.
-            const auto start = static_cast<std::size_t>(std::ptrdiff_t{y} * source.width);
-            const Channels* const row = channels.data() + start;
-            const float* const opacities = alphas.data() + start;
-            Channels sum{};
-            for (int i = from; i <= to; ++i) sum += row[i] * (opacities[i] * taps[i - first]);
-            result.at(y, x) = Mix{sum[0], sum[1], sum[2], sum[3]}.color();
+            if (from > to) continue;  // The pixels stay clear.
+            const FourPixels* const row = pixels.data() + std::ptrdiff_t{group} * source.width;
+            FourPixels sum{};
+            for (int i = from; i <= to; ++i) {
+                const Lanes share = row[i].a * taps[i - first];
+                sum.r += row[i].r * share;
+                sum.g += row[i].g * share;
+                sum.b += row[i].b * share;
+                sum.a += share;
+            }
+            for (int lane = 0; lane < 4 && 4 * group + lane < source.height; ++lane) {
+                result.at(4 * group + lane, x) = Mix{sum.r[lane], sum.g[lane], sum.b[lane], sum.a[lane]}.color();
+            }
         }
     }
     return result;
