@@ -232,14 +232,18 @@ const Files::Listing& Files::listingOf(std::string_view directory) const {
     return listing;
 }
 
-// Most search paths lack most folders: a start would ask the disk some fifty times for a folder that its parent's
-// listing already shows is not there.
+// Most search paths lack most folders: a start would ask the disk some fifty times for a folder that the listing of a
+// folder above it already shows is not there. A listing costs several times what one failed look does, so a parent is
+// listed for this only when it is a search path, whose listing rules out a whole tree, or was listed already.
 bool Files::lacksFolder(std::string_view directory) const {
     const auto slash = directory.rfind(Path::preferred_separator);
     if (slash == std::string_view::npos || slash == 0) return false;
     const std::string_view parent = directory.substr(0, slash);
     const std::string_view name = directory.substr(slash + 1);
     if (name.empty() || !within(parent, packaged_.native()) || within(parent, writable_.native())) return false;
+    const bool isRoot = parent == packaged_.native() ||
+                        std::ranges::any_of(searchPaths_, [&](const Path& path) { return path.native() == parent; });
+    if (!isRoot && !listings_.contains(parent)) return lacksFolder(parent);
     const Listing& listing = listingOf(parent);
     if (!listing) return false;
     const auto entry = listing->find(name);

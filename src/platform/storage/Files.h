@@ -79,7 +79,7 @@ private:
     /// Whether there is a file, or a directory, at that place.
     bool holds(const std::string& path, Kind kind) const;
     const Listing& listingOf(std::string_view directory) const;
-    /// Whether the listing of a shipped directory's parent shows that it is not there, or is a file.
+    /// Whether the listing of a folder above a shipped directory shows that it is not there.
     bool lacksFolder(std::string_view directory) const;
     /// Forgets the listings after a change that may reach into a shipped directory.
     bool changed(bool result) {
