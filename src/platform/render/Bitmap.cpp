@@ -49,6 +49,30 @@ struct FourPixels {
     Lanes r, g, b, a;
 };
 
+/// Whole numbers side by side, or where lanes compare true, all bits set.
+using WholeLanes = std::int32_t __attribute__((vector_size(4 * sizeof(std::int32_t))));
+
+/// `channel` in each lane.
+WholeLanes channels(Lanes value) {
+    const WholeLanes rounded = __builtin_convertvector(value + 0.5F, WholeLanes);
+    const WholeLanes none = value <= 0, full = value >= 255;
+    return (rounded & ~(none | full)) | (full & 255);
+}
+
+/// `Mix::color` of each lane's sums, written to four neighbouring pixels.
+void writeColors(const FourPixels& sum, Color* pixels, int count) {
+    const WholeLanes shown = sum.a >= 0.5F;
+    // Where the opacity is too small to show, the quotient is never used; a whole divisor keeps it a number.
+    const Lanes whole = __builtin_convertvector(shown & 1, Lanes);
+    const Lanes divisor = sum.a * whole + (1 - whole);
+    const WholeLanes r = channels(sum.r / divisor) & shown, g = channels(sum.g / divisor) & shown,
+                     b = channels(sum.b / divisor) & shown, a = channels(sum.a) & shown;
+    for (int lane = 0; lane < count; ++lane) {
+        pixels[lane] = {static_cast<std::uint8_t>(r[lane]), static_cast<std::uint8_t>(g[lane]),
+                        static_cast<std::uint8_t>(b[lane]), static_cast<std::uint8_t>(a[lane])};
+    }
+}
+
 /// Resamples the rows to a new length and writes them as columns, so that doing it twice resamples both ways.
 Bitmap resampledAndTransposed(const Bitmap& source, int length) {
     Bitmap result(source.height, length);
@@ -105,9 +129,7 @@ Bitmap resampledAndTransposed(const Bitmap& source, int length) {
                 sum.b += row[i].b * share;
                 sum.a += share;
             }
-            for (int lane = 0; lane < 4 && 4 * group + lane < source.height; ++lane) {
-                result.at(4 * group + lane, x) = Mix{sum.r[lane], sum.g[lane], sum.b[lane], sum.a[lane]}.color();
-            }
+            writeColors(sum, &result.at(4 * group, x), std::min(4, source.height - 4 * group));
         }
     }
     return result;
