@@ -1,6 +1,7 @@
 #include "platform/render/Bitmap.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -49,7 +50,8 @@ struct FourPixels {
     Lanes r, g, b, a;
 };
 
-/// Whole numbers side by side, or where lanes compare true, all bits set.
+/// Whole numbers side by side, or where lanes compare true, all bits set. A pixel's word has red lowest.
+static_assert(std::endian::native == std::endian::little, "a pixel's channels are taken from its word");
 using WholeLanes = std::int32_t __attribute__((vector_size(4 * sizeof(std::int32_t))));
 
 /// `channel` in each lane.
@@ -67,10 +69,8 @@ void writeColors(const FourPixels& sum, Color* pixels, int count) {
     const Lanes divisor = sum.a * whole + (1 - whole);
     const WholeLanes r = channels(sum.r / divisor) & shown, g = channels(sum.g / divisor) & shown,
                      b = channels(sum.b / divisor) & shown, a = channels(sum.a) & shown;
-    for (int lane = 0; lane < count; ++lane) {
-        pixels[lane] = {static_cast<std::uint8_t>(r[lane]), static_cast<std::uint8_t>(g[lane]),
-                        static_cast<std::uint8_t>(b[lane]), static_cast<std::uint8_t>(a[lane])};
-    }
+    const WholeLanes words = r | g << 8 | b << 16 | a << 24;
+    std::memcpy(static_cast<void*>(pixels), &words, static_cast<std::size_t>(count) * sizeof(Color));
 }
 
 /// Resamples the rows to a new length and writes them as columns, so that doing it twice resamples both ways.
@@ -86,20 +86,24 @@ Bitmap resampledAndTransposed(const Bitmap& source, int length) {
     // A clear pixel adds nothing to a sum, so the taps of four rows need only cover the span from the first pixel of
     // theirs that is not clear to the last: pictures such as emoji are clear all around, and often half clear.
     std::vector<std::pair<int, int>> inked(static_cast<std::size_t>(groups), {source.width, -1});
-    for (int y = 0; y < source.height; ++y) {
-        auto& [left, right] = inked[static_cast<std::size_t>(y / 4)];
+    for (int group = 0; group < groups; ++group) {
+        auto& [left, right] = inked[static_cast<std::size_t>(group)];
+        const int rows = std::min(4, source.height - 4 * group);
         for (int x = 0; x < source.width; ++x) {
-            const Color color = source.pixels[static_cast<std::size_t>(std::ptrdiff_t{y} * source.width + x)];
-            // Its opacity is nought from the start, which makes its channels count for none.
-            if (color.a == 0) continue;
-            FourPixels& four = pixels[static_cast<std::size_t>(std::ptrdiff_t{y / 4} * source.width + x)];
-            const int lane = y % 4;
-            four.r[lane] = color.r;
-            four.g[lane] = color.g;
-            four.b[lane] = color.b;
-            four.a[lane] = color.a;
+            // Each pixel as a word, and none where there is no row.
+            std::array<std::uint32_t, 4> words{};
+            for (int lane = 0; lane < rows; ++lane)
+                words[lane] = std::bit_cast<std::uint32_t>(source.at(x, 4 * group + lane));
+            // Four clear pixels are left out. A clear one beside others counts for none, as its share of every tap is
+            // nought.
+            if (((words[0] | words[1] | words[2] | words[3]) >> 24) == 0) continue;
+            WholeLanes four;
+            std::memcpy(&four, words.data(), sizeof four);
+            const auto lanes = [&](int shift) { return __builtin_convertvector(four >> shift & 255, Lanes); };
+            pixels[static_cast<std::size_t>(std::ptrdiff_t{group} * source.width + x)] = {lanes(0), lanes(8), lanes(16),
+                                                                                          lanes(24)};
             left = std::min(left, x);
-            right = std::max(right, x);
+            right = x;
         }
     }
     std::vector<float> weights;
