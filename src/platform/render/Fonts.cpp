@@ -53,6 +53,7 @@ Bitmap withStraightAlpha(Bitmap bitmap) {
     return bitmap;
 }
 
+/// The character's alphas, from where it has ink to where it has none.
 void trimToInk(GlyphImage& image) {
     const Bitmap& bitmap = image.bitmap;
     int left = bitmap.width, top = bitmap.height, right = 0, bottom = 0;
@@ -65,12 +66,25 @@ void trimToInk(GlyphImage& image) {
             bottom = y + 1;
         }
     }
-    image.bitmap = right > left ? bitmap.cropped(left, top, right - left, bottom - top) : Bitmap();
+    if (right > left) {
+        image.alphas = Alphas::ofGlyph(right - left, bottom - top);
+        for (int y = 0; y < image.alphas.height; ++y) {
+            std::ranges::transform(bitmap.row(top + y) + left, bitmap.row(top + y) + right, image.alphas.row(y),
+                                   [](Color color) { return color.a; });
+        }
+    }
+    image.bitmap = {};
     image.left += left;
     image.top += top;
 }
 
 }  // namespace
+
+Alphas Alphas::ofGlyph(int width, int height) {
+    Alphas alphas{{}, width, height, (width + kBlock - 1) / kBlock * kBlock};
+    alphas.values.resize(static_cast<std::size_t>(alphas.stride) * static_cast<std::size_t>(height));
+    return alphas;
+}
 
 /// One open font file, resized as needed: opening it once for each size would cost megabytes.
 class Fonts::Face {
@@ -176,13 +190,18 @@ GlyphImage Fonts::glyph(char32_t character, bool bold, float pixelSize) {
         const Bitmap large = emojiFace().draw(character);
         if (large.empty()) return {};
         const int width = std::max(2, static_cast<int>(pixelSize * kEmojiAdvance));
-        return {large.resampled(width, std::max(1, width * large.height / large.width)), 0,
-                -static_cast<int>(std::lround(pixelSize * kEmojiAscent)), true};
+        return {large.resampled(width, std::max(1, width * large.height / large.width)),
+                {},
+                0,
+                -static_cast<int>(std::lround(pixelSize * kEmojiAscent)),
+                true};
     }
     TTF_Font* const font = textFace(bold).sized(pixelSize);
     int inkLeft = 0, inkTop = 0;
     TTF_GlyphMetrics32(font, character, &inkLeft, nullptr, nullptr, &inkTop, nullptr);
-    GlyphImage image{toBitmap(TTF_RenderGlyph32_Blended(font, character, kWhite)), std::min(inkLeft, 0),
+    GlyphImage image{toBitmap(TTF_RenderGlyph32_Blended(font, character, kWhite)),
+                     {},
+                     std::min(inkLeft, 0),
                      -std::max(inkTop, TTF_FontAscent(font))};
     trimToInk(image);
     return image;

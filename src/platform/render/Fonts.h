@@ -5,17 +5,38 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/Bitmap.h"
 
 namespace lair::render {
 
+/// White of these alphas, row by row, `stride` apart.
+struct Alphas {
+    /// Rows of a glyph are padded with clear alphas to a whole number of this many, which are worked on at once.
+    static constexpr int kBlock = 16;
+
+    std::vector<std::uint8_t> values;
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+
+    /// Clear, with each row padded to whole blocks.
+    static Alphas ofGlyph(int width, int height);
+
+    std::uint8_t* row(int y) { return values.data() + std::ptrdiff_t{y} * stride; }
+    const std::uint8_t* row(int y) const { return values.data() + std::ptrdiff_t{y} * stride; }
+};
+
 /// The pixels of one character, placed from the pen's position on the baseline.
 struct GlyphImage {
-    Bitmap bitmap;
+    Bitmap bitmap;  ///< An emoji's colours.
+    Alphas alphas;  ///< Any other glyph's, which is white, to be tinted; its rows padded to whole blocks.
     int left = 0;
     int top = 0;
-    bool coloured = false;  ///< An emoji. Any other glyph is white, to be tinted.
+    bool coloured = false;  ///< An emoji.
+
+    bool empty() const { return coloured ? bitmap.empty() : alphas.width == 0 || alphas.height == 0; }
 };
 
 /// The installed typefaces: Chinese and Latin text in two weights, with colour emoji for whatever they lack. Each is

@@ -18,8 +18,7 @@ constexpr std::size_t kMaxPages = 16;
 constexpr int kShelfStep = 4;
 /// A clear pixel around each patch keeps its neighbours from bleeding in when it is stretched.
 constexpr int kGutter = 1;
-/// How many alphas of an outline are worked on at once.
-constexpr int kBlock = 16;
+constexpr int kBlock = Alphas::kBlock;
 /// Characters unseen for this long are mostly the names and texts of windows that the player has left.
 constexpr double kForgottenSeconds = 5 * 60;
 /// How often to look for those.
@@ -47,21 +46,10 @@ void reachOut(const std::uint8_t* ink, std::uint8_t* row, int count, int reach) 
 #endif
 }
 
-/// The alphas of a white glyph, its rows padded with clear pixels to whole blocks.
-GlyphAtlas::Alphas alphasOf(const Bitmap& glyph) {
-    GlyphAtlas::Alphas ink{{}, glyph.width, glyph.height, (glyph.width + kBlock - 1) / kBlock * kBlock};
-    ink.values.resize(static_cast<std::size_t>(ink.stride) * glyph.height);
-    for (int y = 0; y < glyph.height; ++y) {
-        std::ranges::transform(glyph.row(y), glyph.row(y) + glyph.width, ink.row(y),
-                               [](Color color) { return color.a; });
-    }
-    return ink;
-}
-
 /// The glyph's shape grown by the radius, with `margin` more pixels on each side.
-GlyphAtlas::Alphas grown(const GlyphAtlas::Alphas& ink, float radius, int margin) {
+Alphas grown(const Alphas& ink, float radius, int margin) {
     // The padding of the rows is clear, and clear ink raises nothing.
-    GlyphAtlas::Alphas outline{{}, ink.width + 2 * margin, ink.height + 2 * margin, ink.stride + 2 * margin};
+    Alphas outline{{}, ink.width + 2 * margin, ink.height + 2 * margin, ink.stride + 2 * margin};
     outline.values.resize(static_cast<std::size_t>(outline.stride) * outline.height);
     for (int dy = -margin; dy <= margin; ++dy) {
         for (int dx = -margin; dx <= margin; ++dx) {
@@ -88,8 +76,8 @@ const Glyph& GlyphAtlas::glyph(char32_t character, bool bold, float pixelSize) {
     Glyph glyph{{}, {}, fonts_.advance(character, bold), image.coloured};
     if (image.coloured) {
         glyph.body = place(image.bitmap, image.left, image.top);
-    } else if (!image.bitmap.empty()) {
-        const Alphas ink = alphasOf(image.bitmap);
+    } else if (!image.empty()) {
+        const Alphas& ink = image.alphas;
         glyph.body = place(ink, image.left, image.top);
         const float radius = outlineRadius(pixelSize);
         const auto margin = static_cast<int>(std::ceil(radius));

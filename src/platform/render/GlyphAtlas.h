@@ -12,6 +12,7 @@
 namespace lair::render {
 
 class Fonts;
+struct Alphas;
 struct GlyphImage;
 
 /// A patch of an atlas page, placed from the pen's position on the baseline. A blank has an empty source.
@@ -56,16 +57,6 @@ public:
     /// there yet, and makes the page's texture if it has none yet.
     SDL_Texture* texture(const Stamp& stamp);
 
-    /// White of these alphas, row by row, `stride` apart.
-    struct Alphas {
-        std::vector<std::uint8_t> values;
-        int width = 0;
-        int height = 0;
-        int stride = 0;
-
-        std::uint8_t* row(int y) { return values.data() + std::ptrdiff_t{y} * stride; }
-        const std::uint8_t* row(int y) const { return values.data() + std::ptrdiff_t{y} * stride; }
-    };
     /// Starts afresh once the pages exceed their budget, or once most of what they hold has gone unseen for minutes:
     /// what is still on screen comes back on the next frame.
     void endFrame();

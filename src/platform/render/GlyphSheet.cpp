@@ -106,40 +106,44 @@ std::optional<GlyphImage> GlyphSheet::find(char32_t character, bool bold, float 
     std::memcpy(&header, kept_.data() + found->second, sizeof header);
     const char* const pixels = kept_.data() + found->second + sizeof header;
     const bool coloured = (header.flags & kColoured) != 0;
-    GlyphImage image{{}, header.left, header.top, coloured};
+    GlyphImage image{{}, {}, header.left, header.top, coloured};
     if (header.width == 0) return image;
-    image.bitmap = Bitmap(header.width, header.height);
     if (coloured) {
+        image.bitmap = Bitmap(header.width, header.height);
         std::memcpy(image.bitmap.pixels.data(), pixels, pixelBytes(header));
-    } else {
-        std::ranges::transform(pixels, pixels + pixelBytes(header), image.bitmap.pixels.begin(), [](char alpha) {
-            return Color{255, 255, 255, static_cast<std::uint8_t>(alpha)};
-        });
+        return image;
+    }
+    image.alphas = Alphas::ofGlyph(header.width, header.height);
+    for (int y = 0; y < header.height; ++y) {
+        std::memcpy(image.alphas.row(y), pixels + std::ptrdiff_t{y} * header.width, header.width);
     }
     return image;
 }
 
 void GlyphSheet::keep(char32_t character, bool bold, float pixelSize, const GlyphImage& image) {
     if (file_.empty()) return;
-    const Bitmap& bitmap = image.bitmap;
-    if (bitmap.width > kLargestSide || bitmap.height > kLargestSide) return;
+    const int width = image.coloured ? image.bitmap.width : image.alphas.width;
+    const int height = image.coloured ? image.bitmap.height : image.alphas.height;
+    if (width > kLargestSide || height > kLargestSide) return;
     Header header{static_cast<std::uint32_t>(character),
                   (bold ? kBold : 0) | (image.coloured ? kColoured : 0),
                   pixelSize,
                   image.left,
                   image.top,
-                  static_cast<std::uint16_t>(bitmap.width),
-                  static_cast<std::uint16_t>(bitmap.height),
+                  static_cast<std::uint16_t>(width),
+                  static_cast<std::uint16_t>(height),
                   0};
     header.check = checkOf(header);
     if (!isSound(header) || records_.contains({character, bold, pixelSize})) return;
     std::string record(sizeof header + pixelBytes(header), '\0');
     std::memcpy(record.data(), &header, sizeof header);
     if (image.coloured) {
-        std::memcpy(record.data() + sizeof header, bitmap.pixels.data(), pixelBytes(header));
+        std::memcpy(record.data() + sizeof header, image.bitmap.pixels.data(), pixelBytes(header));
     } else {
-        std::ranges::transform(bitmap.pixels, record.begin() + sizeof header,
-                               [](Color color) { return static_cast<char>(color.a); });
+        for (int y = 0; y < height; ++y) {
+            std::memcpy(record.data() + sizeof header + std::ptrdiff_t{y} * width, image.alphas.row(y),
+                        static_cast<std::size_t>(width));
+        }
     }
     if (!storage::appendToFile(file_, record)) return;
     records_.emplace(Key{character, bold, pixelSize}, kept_.size());

@@ -25,7 +25,6 @@ public:
     bool holds(char32_t character, bool bold, float pixelSize) const {
         return records_.contains({character, bold, pixelSize});
     }
-    /// A character to be tinted keeps only its alphas.
     void keep(char32_t character, bool bold, float pixelSize, const GlyphImage& image);
 
 private:

@@ -11,15 +11,15 @@ namespace {
 namespace fs = std::filesystem;
 
 GlyphImage white(int width, int height, int left, int top) {
-    GlyphImage image{Bitmap(width, height), left, top, false};
-    for (std::size_t at = 0; at < image.bitmap.pixels.size(); ++at) {
-        image.bitmap.pixels[at] = {255, 255, 255, static_cast<std::uint8_t>(at * 37)};
+    GlyphImage image{{}, Alphas::ofGlyph(width, height), left, top, false};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) image.alphas.row(y)[x] = static_cast<std::uint8_t>((y * width + x) * 37);
     }
     return image;
 }
 
 GlyphImage coloured() {
-    GlyphImage image{Bitmap(2, 1), 0, -11, true};
+    GlyphImage image{Bitmap(2, 1), {}, 0, -11, true};
     image.bitmap.pixels = {{10, 20, 30, 255}, {200, 100, 50, 128}};
     return image;
 }
@@ -33,10 +33,14 @@ void expectSame(const std::optional<GlyphImage>& found, const GlyphImage& kept) 
     ASSERT_EQ(found->bitmap.height, kept.bitmap.height);
     for (std::size_t at = 0; at < kept.bitmap.pixels.size(); ++at) {
         const Color a = found->bitmap.pixels[at], b = kept.bitmap.pixels[at];
-        EXPECT_EQ(a.a, b.a) << at;
-        if (kept.coloured) {
-            EXPECT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << at;
-        }
+        EXPECT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) << at;
+    }
+    ASSERT_EQ(found->alphas.width, kept.alphas.width);
+    ASSERT_EQ(found->alphas.height, kept.alphas.height);
+    EXPECT_EQ(found->alphas.stride % Alphas::kBlock, 0) << "padded to whole blocks";
+    for (int y = 0; y < kept.alphas.height; ++y) {
+        EXPECT_TRUE(std::equal(kept.alphas.row(y), kept.alphas.row(y) + kept.alphas.stride, found->alphas.row(y)))
+            << "row " << y << ", its padding clear";
     }
 }
 
