@@ -120,12 +120,13 @@ template <typename Blend>
     _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(low, high));
 }
 
-[[gnu::always_inline]] inline void blendFour(std::uint32_t coverage, __m128i inkAlpha, __m128i tint, Uint32* pixels) {
+/// `alphas` are those of the four pixels, as from `coveragesOfFour`.
+[[gnu::always_inline]] inline void blendFour(__m128i alphas, __m128i tint, Uint32* pixels) {
     const auto blended = [&](__m128i below, __m128i alpha) {
         const __m128i over = quotientsBy255(_mm_mullo_epi16(tint, alpha));
         return _mm_add_epi16(over, quotientsBy255(_mm_mullo_epi16(below, _mm_sub_epi16(_mm_set1_epi16(255), alpha))));
     };
-    blendEachOfFour(quotientsBy255(_mm_mullo_epi16(coveragesOfFour(coverage), inkAlpha)), pixels, blended);
+    blendEachOfFour(alphas, pixels, blended);
 }
 #endif
 
@@ -499,12 +500,17 @@ void blendTinted(const std::uint8_t* coverage, int stride, SDL_Surface& surface,
     const __m128i inkAlpha = _mm_set1_epi16(ink.a);
     const __m128i tintLanes = _mm_setr_epi16(ink.b, ink.g, ink.r, 0, ink.b, ink.g, ink.r, 0);
     const auto tintedFour = [&](std::uint32_t covered, Uint32* pixels) {
-        blendFour(covered, inkAlpha, tintLanes, pixels);
+        blendFour(quotientsBy255(_mm_mullo_epi16(coveragesOfFour(covered), inkAlpha)), tintLanes, pixels);
+    };
+    // Solid ink leaves each coverage as it is.
+    const auto solidFour = [&](std::uint32_t covered, Uint32* pixels) {
+        blendFour(coveragesOfFour(covered), tintLanes, pixels);
     };
     const auto whiteFour = [](std::uint32_t covered, Uint32* pixels) { blendWhiteFour(covered, pixels); };
 #else
     const auto tintedFour = [](std::uint32_t, Uint32*) {};
     const auto whiteFour = tintedFour;
+    const auto solidFour = tintedFour;
 #endif
     if (ink == Color{255, 255, 255, 255}) {
         constexpr std::uint64_t kLow = 0x00ff'00ff'00ff;
@@ -513,11 +519,13 @@ void blendTinted(const std::uint8_t* coverage, int stride, SDL_Surface& surface,
                 alpha == 255 ? solid : packed((tint * alpha >> 8 & kLow) + (spread(pixel) * (255 - alpha) >> 8 & kLow));
         });
     }
-    blendCovered(coverage, stride, surface, area, tintedFour, [&](Uint32 covered, Uint32& pixel) {
+    const auto tintedOne = [&](Uint32 covered, Uint32& pixel) {
         const Uint32 alpha = ink.a == 255 ? covered : covered * Uint32{ink.a} / 255;
         if (alpha == 0) return;
         pixel = alpha == 255 ? solid : packed(dividedBy255(tint * alpha) + dividedBy255(spread(pixel) * (255 - alpha)));
-    });
+    };
+    if (ink.a == 255) return blendCovered(coverage, stride, surface, area, solidFour, tintedOne);
+    blendCovered(coverage, stride, surface, area, tintedFour, tintedOne);
 }
 
 bool copyHere(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, SDL_Surface& surface,
