@@ -1,5 +1,6 @@
 #include "platform/render/Bitmap.h"
 
+#include <sys/mman.h>
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -9,6 +10,13 @@
 
 namespace lair::render {
 namespace {
+
+/// Has the system map all the pages of a file at once, where it can.
+#ifdef MAP_POPULATE
+constexpr int kAllPagesAtOnce = MAP_POPULATE;
+#else
+constexpr int kAllPagesAtOnce = 0;
+#endif
 
 std::uint8_t channel(float value) {
     // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is positive there, and this runs for every pixel.
@@ -143,6 +151,27 @@ Bitmap resampledAndTransposed(const Bitmap& source, int length) {
 
 Bitmap::Bitmap(int columns, int rows)
     : width(columns), height(rows), pixels(static_cast<std::size_t>(columns * rows), Color{0, 0, 0, 0}) {}
+
+Pixels::Pixels(int width, int height)
+    : width_(width), height_(height), heap_(std::make_unique_for_overwrite<std::byte[]>(bytes())) {}
+
+Pixels Pixels::mapped(int descriptor, std::size_t offset, int width, int height) {
+    Pixels pixels;
+    pixels.width_ = width;
+    pixels.height_ = height;
+    pixels.offset_ = offset;
+    // From the start of the file, since a mapping starts at a page. Its pages come straight from the system's cache
+    // of the file, with nothing cleared or copied, and all at once, which costs less than a fault for every few.
+    const std::size_t bytes = offset + pixels.bytes();
+    void* const mapping = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | kAllPagesAtOnce, descriptor, 0);
+    if (mapping == MAP_FAILED) return {};
+    pixels.mapping_ = {mapping, {bytes}};
+    return pixels;
+}
+
+void Pixels::Unmap::operator()(void* mapping) const {
+    munmap(mapping, bytes);
+}
 
 Bitmap Bitmap::resampled(int columns, int rows) const {
     if (empty()) return {columns, rows};

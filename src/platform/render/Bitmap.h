@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,42 @@ struct Bitmap {
     /// Lays another bitmap over this one. It must fit.
     void overlay(const Bitmap& other, int left, int top);
     bool opaqueIn(int left, int top, int columns, int rows) const;
+};
+
+/// Rows of pixels of four bytes, one right after another, in memory of their own: from the heap, or mapped from a
+/// file, in which case they can only be read.
+class Pixels {
+public:
+    Pixels() = default;
+    /// From the heap, not cleared.
+    Pixels(int width, int height);
+    /// Maps the part of an open file that holds the pixels, from `offset` on. Nothing when the system cannot. The
+    /// mapping outlives the descriptor, and holds what the file held as long as the file is replaced rather than
+    /// written over.
+    static Pixels mapped(int descriptor, std::size_t offset, int width, int height);
+
+    bool empty() const { return data() == nullptr; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::ptrdiff_t pitch() const { return std::ptrdiff_t{width_} * 4; }
+    std::size_t bytes() const { return static_cast<std::size_t>(pitch()) * static_cast<std::size_t>(height_); }
+    const std::byte* data() const {
+        return heap_ ? heap_.get() : mapping_ ? static_cast<const std::byte*>(mapping_.get()) + offset_ : nullptr;
+    }
+    /// Those from the heap only.
+    std::byte* writable() { return heap_.get(); }
+
+private:
+    struct Unmap {
+        std::size_t bytes;
+        void operator()(void* mapping) const;
+    };
+
+    int width_ = 0;
+    int height_ = 0;
+    std::unique_ptr<std::byte[]> heap_;
+    std::unique_ptr<void, Unmap> mapping_{nullptr, {0}};
+    std::size_t offset_ = 0;
 };
 
 /// Whether every pixel of four bytes, its alpha last as in a bitmap or a texture, is opaque in `rows` rows of

@@ -1,11 +1,12 @@
 #include "platform/render/RasterStore.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -106,49 +107,40 @@ fs::path RasterStore::fileFor(std::string_view identity, std::string_view extens
 }
 
 std::optional<RasterStore::Entry> RasterStore::open(const Digest& digest) const {
-    // Given a buffer, the stream spares the look at the file that it would take to size one of its own; most entries
-    // fit in it whole.
-    constexpr std::size_t kBufferBytes = 4096;
     const std::string file = fileFor(digest, kExtension);
-    Entry entry(std::make_unique_for_overwrite<char[]>(kBufferBytes), std::fopen(file.c_str(), "rb"));
-    FILE* const stream = entry.stream_.get();
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    // The pixels stay mapped once the file is closed.
+    auto entry = entryIn(descriptor, digest);
+    close(descriptor);
+    return entry;
+}
+
+std::optional<RasterStore::Entry> RasterStore::entryIn(int descriptor, const Digest& digest) {
     struct stat status {};
-    if (!stream || std::setvbuf(stream, entry.buffer_.get(), _IOFBF, kBufferBytes) != 0 ||
-        fstat(fileno(stream), &status) != 0)
-        return std::nullopt;
     std::array<char, kHeaderBytes> header{};
+    if (fstat(descriptor, &status) != 0 ||
+        pread(descriptor, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size()))
+        return std::nullopt;
     Digest kept{};
     std::array<std::int32_t, kNumbers> numbers{};
-    if (std::fread(header.data(), 1, header.size(), stream) != header.size()) return std::nullopt;
     std::memcpy(kept.data(), header.data() + kMark.size(), sizeof kept);
     std::memcpy(numbers.data(), header.data() + kMark.size() + sizeof kept, sizeof numbers);
     const auto [width, height] = std::pair(numbers[0], numbers[1]);
     // Nothing unless the header is whole and sound, names the digest that the file is named by (a file copied or
-    // renamed from another entry has the other one's), and the file holds exactly the pixels that it announces.
+    // renamed from another entry has the other one's), and the file holds exactly the pixels that it announces. The
+    // store replaces a file rather than writing over it, so what is mapped stays whole.
     if (!std::equal(kMark.begin(), kMark.end(), header.begin()) || kept != digest || width < 0 || height < 0 ||
         width > kLargestSide || height > kLargestSide || (width == 0) != (height == 0) ||
         static_cast<std::size_t>(status.st_size) != kHeaderBytes + pixelBytes(width, height))
         return std::nullopt;
-    entry.used_ = status.st_mtime;
-    entry.width_ = width;
-    entry.height_ = height;
-    entry.numbers_ = {numbers[2], numbers[3], numbers[4]};
-    return entry;
-}
-
-bool RasterStore::Entry::read(std::byte* pixels, std::ptrdiff_t pitch) {
-    FILE* const stream = stream_.get();
-    const std::size_t rowBytes = pixelBytes(width_, 1);
-    // Rows that follow each other in memory come in one read, which the system copies straight into place.
-    const bool packed = pitch == static_cast<std::ptrdiff_t>(rowBytes);
-    for (int y = 0; y < height_; y += packed ? height_ : 1) {
-        const std::size_t bytes = packed ? pixelBytes(width_, height_) : rowBytes;
-        if (std::fread(pixels + y * pitch, 1, bytes, stream) != bytes) return false;
-    }
-    // Unless it already is: a start reads hundreds of them, and an hour is close enough to tell which go first.
+    Pixels pixels = width > 0 ? Pixels::mapped(descriptor, kHeaderBytes, width, height) : Pixels();
+    if (width > 0 && pixels.empty()) return std::nullopt;
+    // Marked as lately used unless it already is: a start reads hundreds of them, and an hour is close enough to tell
+    // which go first.
     constexpr std::time_t kMarkLasts = std::time_t{60} * 60;
-    if (std::time(nullptr) - used_ > kMarkLasts) futimens(fileno(stream), nullptr);
-    return true;
+    if (std::time(nullptr) - status.st_mtime > kMarkLasts) futimens(descriptor, nullptr);
+    return Entry(std::move(pixels), {numbers[2], numbers[3], numbers[4]});
 }
 
 std::optional<RasterStore::Kept> RasterStore::load(std::string_view identity) {
@@ -157,9 +149,7 @@ std::optional<RasterStore::Kept> RasterStore::load(std::string_view identity) {
     auto entry = open(*named);
     if (!entry) return std::nullopt;
     Kept kept{entry->width() > 0 ? Bitmap(entry->width(), entry->height()) : Bitmap(), entry->numbers()};
-    if (!entry->read(reinterpret_cast<std::byte*>(kept.bitmap.pixels.data()),
-                     static_cast<std::ptrdiff_t>(pixelBytes(kept.bitmap.width, 1))))
-        return std::nullopt;
+    if (!kept.bitmap.empty()) std::memcpy(kept.bitmap.pixels.data(), entry->pixels().data(), entry->pixels().bytes());
     return kept;
 }
 

@@ -4,13 +4,12 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/render/Bitmap.h"
 
@@ -37,26 +36,22 @@ public:
     RasterStore(const RasterStore&) = delete;
     RasterStore& operator=(const RasterStore&) = delete;
 
-    /// A raster found in the store, open for its pixels, which are four bytes each.
+    /// A raster found in the store, with its pixels of four bytes mapped from its file.
     class Entry {
     public:
-        int width() const { return width_; }
-        int height() const { return height_; }
+        int width() const { return pixels_.width(); }
+        int height() const { return pixels_.height(); }
         const std::array<std::int32_t, 3>& numbers() const { return numbers_; }
-        /// Reads all its rows into memory where they lie `pitch` bytes apart, and marks the file as lately used. False
-        /// when the file was cut short meanwhile; some rows may have been read by then.
-        bool read(std::byte* pixels, std::ptrdiff_t pitch);
+        const Pixels& pixels() const { return pixels_; }
+        /// Hands the pixels over, to be kept as long as they are drawn.
+        Pixels take() { return std::move(pixels_); }
 
     private:
         friend class RasterStore;
-        Entry(std::unique_ptr<char[]> buffer, FILE* stream)
-            : buffer_(std::move(buffer)), stream_(stream, std::fclose) {}
+        Entry(Pixels pixels, const std::array<std::int32_t, 3>& numbers)
+            : pixels_(std::move(pixels)), numbers_(numbers) {}
 
-        std::unique_ptr<char[]> buffer_;  ///< The stream's, which outlives it.
-        std::unique_ptr<FILE, int (*)(FILE*)> stream_;
-        std::time_t used_ = 0;
-        int width_ = 0;
-        int height_ = 0;
+        Pixels pixels_;
         std::array<std::int32_t, 3> numbers_{};
     };
 
@@ -65,8 +60,8 @@ public:
     /// A failure only costs the next run the rasterising.
     void save(std::string_view identity, const Kept& kept);
 
-    /// The same for a picture's raster, whose size is part of its identity, read straight into the caller's memory.
-    /// Nothing unless one of that size was kept.
+    /// The same for a picture's raster, whose size is part of its identity, its pixels as the file holds them. Nothing
+    /// unless one of that size was kept.
     std::optional<Entry> open(std::string_view identity, int width, int height);
     /// Keeps `width` by `height` pixels of four bytes, their rows `pitch` bytes apart, in whatever order of the
     /// channels the caller reads them back in, with the caller's numbers.
@@ -88,6 +83,7 @@ private:
     /// The file's name as text, which is all that opening it needs.
     std::string fileFor(const Digest& digest, std::string_view extension) const;
     std::optional<Entry> open(const Digest& digest) const;
+    static std::optional<Entry> entryIn(int descriptor, const Digest& digest);
     void write(const Digest& digest, int width, int height, const std::byte* pixels, std::ptrdiff_t pitch,
                const std::array<std::int32_t, 3>& numbers);
     void measure();

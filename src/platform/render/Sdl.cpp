@@ -424,49 +424,27 @@ Owned<SDL_Texture> createTexture(SDL_Renderer* renderer, int width, int height, 
     return texture;
 }
 
-TexturePixels::TexturePixels(SDL_Texture* texture) : texture_(texture) {
-    int access = SDL_TEXTUREACCESS_STATIC;
-    SDL_QueryTexture(texture, nullptr, &access, &width_, &height_);
-    void* pixels = nullptr;
-    int pitch = 0;
-    locked_ = access == SDL_TEXTUREACCESS_STREAMING && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0;
-    if (locked_) {
-        pixels_ = static_cast<std::byte*>(pixels);
-        pitch_ = pitch;
-        return;
+Pixels inTextureOrder(const Bitmap& bitmap, int width, int height) {
+    Pixels pixels(width, height);
+    const int columns = std::min(bitmap.width, width);
+    for (int y = 0; y < height; ++y) {
+        auto* const row = reinterpret_cast<Uint32*>(pixels.writable() + y * pixels.pitch());
+        if (y < bitmap.height) swapRedAndBlue(bitmap.row(y), static_cast<std::size_t>(columns), row);
+        std::fill(row + (y < bitmap.height ? columns : 0), row + width, kClear);
     }
-    own_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), kClear);
-    pixels_ = reinterpret_cast<std::byte*>(own_.data());
-    pitch_ = std::ptrdiff_t{width_} * kPixelBytes;
+    return pixels;
 }
 
-TexturePixels::~TexturePixels() {
-    if (locked_) {
-        SDL_UnlockTexture(texture_);
-    } else if (!own_.empty()) {
-        SDL_UpdateTexture(texture_, nullptr, own_.data(), static_cast<int>(pitch_));
-    }
-}
-
-void TexturePixels::copy(const Bitmap& bitmap) {
-    const int columns = std::min(bitmap.width, width_);
-    for (int y = 0; y < std::min(bitmap.height, height_); ++y) {
-        swapRedAndBlue(bitmap.row(y), static_cast<std::size_t>(columns), row(y));
-    }
-}
-
-bool TexturePixels::opaqueIn(const SDL_Rect& area) const {
-    return opaqueRows(pixels_ + area.y * pitch_ + std::ptrdiff_t{area.x} * kPixelBytes, pitch_, area.w, area.h);
-}
-
-void TexturePixels::transform(Color (*change)(Color)) {
-    for (int y = 0; y < height_; ++y) {
-        for (Uint32& pixel : std::span(row(y), static_cast<std::size_t>(width_))) {
-            const Color color{static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
-                              static_cast<std::uint8_t>(pixel), static_cast<std::uint8_t>(pixel >> 24)};
-            pixel = texturePixel(change(color));
-        }
-    }
+Pixels changed(const Pixels& pixels, Color (*change)(Color)) {
+    Pixels result(pixels.width(), pixels.height());
+    const auto* const from = reinterpret_cast<const Uint32*>(pixels.data());
+    auto* const to = reinterpret_cast<Uint32*>(result.writable());
+    std::transform(from, from + pixels.bytes() / kPixelBytes, to, [change](Uint32 pixel) {
+        const Color color{static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+                          static_cast<std::uint8_t>(pixel), static_cast<std::uint8_t>(pixel >> 24)};
+        return texturePixel(change(color));
+    });
+    return result;
 }
 
 void uploadFramed(const Bitmap& bitmap, SDL_Texture* texture, int left, int top, int gutter) {
@@ -531,13 +509,32 @@ void blendTinted(const std::uint8_t* coverage, int stride, SDL_Surface& surface,
 bool copyHere(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, SDL_Surface& surface,
               const SDL_Rect& target, const SDL_Rect& clip, Color ink, SDL_BlendMode blend) {
     Uint32 format = 0;
-    int access = 0, width = 0, height = 0;
-    if (SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 || access != SDL_TEXTUREACCESS_STREAMING) {
+    int access = 0;
+    Texels texels;
+    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
+    if (SDL_QueryTexture(texture, &format, &access, &texels.width, &texels.height) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || (format != kTextureFormat && format != kOpaqueTextureFormat) ||
+        SDL_GetTextureScaleMode(texture, &scaling) != 0) {
         return false;
     }
-    const bool known = format == kTextureFormat || (format == kOpaqueTextureFormat && blend == SDL_BLENDMODE_NONE);
+    texels.opaque = format == kOpaqueTextureFormat;
+    texels.filtered = scaling != SDL_ScaleModeNearest;
+    void* pixels = nullptr;
+    int pitch = 0;
+    // What the renderer has yet to draw from the texture goes first.
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    texels.data = static_cast<const std::byte*>(pixels);
+    texels.pitch = pitch;
+    const bool drawn = copyHere(renderer, texels, source, surface, target, clip, ink, blend);
+    SDL_UnlockTexture(texture);
+    return drawn;
+}
+
+bool copyHere(SDL_Renderer* renderer, const Texels& texels, const SDL_Rect& source, SDL_Surface& surface,
+              const SDL_Rect& target, const SDL_Rect& clip, Color ink, SDL_BlendMode blend) {
     const bool mixes = blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_ADD;
-    if (!known || (blend != SDL_BLENDMODE_NONE && !mixes)) return false;
+    if ((texels.opaque && blend != SDL_BLENDMODE_NONE) || (blend != SDL_BLENDMODE_NONE && !mixes)) return false;
+    const int width = texels.width, height = texels.height;
     const SDL_Rect whole{0, 0, surface.w, surface.h};
     const SDL_Rect pixels{0, 0, width, height};
     SDL_Rect within{};
@@ -547,8 +544,7 @@ bool copyHere(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& sour
         return false;
     }
     const bool stretched = source.w != target.w || source.h != target.h;
-    SDL_ScaleMode scaling = SDL_ScaleModeLinear;
-    if (stretched && (SDL_GetTextureScaleMode(texture, &scaling) != 0 || scaling != SDL_ScaleModeNearest)) return false;
+    if (stretched && texels.filtered) return false;
 
     // The source pixels `from` stretched over the target pixels `to`, of which those `drawn` change.
     SDL_Rect from = source, to = target, drawn{};
@@ -570,10 +566,7 @@ bool copyHere(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& sour
         return true;
     }
 
-    void* texels = nullptr;
-    int pitch = 0;
     SDL_RenderFlush(renderer);
-    if (SDL_LockTexture(texture, nullptr, &texels, &pitch) != 0) return false;
     const bool locked = SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) == 0;
     const Steps across(from.w, to.w), down(from.h, to.h);
     std::vector<int> columns;
@@ -589,8 +582,7 @@ bool copyHere(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& sour
     int rowTaken = -1;
     for (int y = drawn.y; y < drawn.y + drawn.h; ++y) {
         const int sourceRow = from.y + down.at(y - to.y);
-        const auto* const line = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(texels) +
-                                                                 std::ptrdiff_t{sourceRow} * pitch);
+        const auto* const line = reinterpret_cast<const Uint32*>(texels.data + sourceRow * texels.pitch);
         const Uint32* over = line + from.x + (drawn.x - to.x);
         if (!columns.empty()) {
             if (sourceRow != rowTaken) takeColumns(line, columns, row);
@@ -602,7 +594,6 @@ bool copyHere(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& sour
         combineRow(how, over, below + drawn.x, drawn.w, ink);
     }
     if (locked) SDL_UnlockSurface(&surface);
-    SDL_UnlockTexture(texture);
     return true;
 }
 

@@ -46,39 +46,24 @@ constexpr Uint32 kOpaqueTextureFormat = SDL_PIXELFORMAT_XRGB8888;
 /// below, and should be drawn as a plain copy: onto a target of its own format, that is one copy of memory a row.
 Owned<SDL_Texture> createTexture(SDL_Renderer* renderer, int width, int height, bool opaque = false);
 
-/// A texture's pixels to be written, four bytes each in its own order of the channels, rows `pitch` bytes apart. They
-/// are the texture's own where its renderer hands them out, which a software one does; elsewhere they are clear memory
-/// of their own, which goes to the texture at the end.
-class TexturePixels {
-public:
-    explicit TexturePixels(SDL_Texture* texture);
-    ~TexturePixels();
-    TexturePixels(const TexturePixels&) = delete;
-    TexturePixels& operator=(const TexturePixels&) = delete;
+/// A bitmap's pixels in the texture's order of the channels, as many as it has of a raster of that size; the rest are
+/// clear.
+Pixels inTextureOrder(const Bitmap& bitmap, int width, int height);
+/// Pixels in the texture's order of the channels, each changed as `change` changes a colour.
+Pixels changed(const Pixels& pixels, Color (*change)(Color));
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    std::byte* data() { return pixels_; }
-    std::ptrdiff_t pitch() const { return pitch_; }
-    /// Writes the bitmap in, its top left corner at the texture's.
-    void copy(const Bitmap& bitmap);
-    bool opaqueIn(const SDL_Rect& area) const;
-    /// Changes each pixel as `change` does a colour.
-    void transform(Color (*change)(Color));
-
-private:
-    Uint32* row(int y) { return reinterpret_cast<Uint32*>(pixels_ + std::ptrdiff_t{y} * pitch_); }
-
-    SDL_Texture* texture_;
-    int width_ = 0;
-    int height_ = 0;
-    bool locked_ = false;
-    std::vector<Uint32> own_;  ///< Where the texture's own cannot be had.
-    std::byte* pixels_ = nullptr;
-    std::ptrdiff_t pitch_ = 0;
+/// Pixels that `copyHere` draws from, four bytes each in the texture's order of the channels, rows `pitch` bytes apart.
+struct Texels {
+    const std::byte* data = nullptr;
+    std::ptrdiff_t pitch = 0;
+    int width = 0;
+    int height = 0;
+    bool opaque = false;   ///< In the opaque textures' format, whose alpha is not read.
+    bool filtered = true;  ///< Filtered smoothly when stretched, as a texture is unless told otherwise.
 };
-/// The same inside a frame of `gutter` clear pixels, from the frame's top left corner. A wholly transparent pixel goes
-/// in clear too, so that a stretched patch fades into the frame the same way all round.
+
+/// Writes the bitmap into a texture inside a frame of `gutter` clear pixels, from the frame's top left corner. A wholly
+/// transparent pixel goes in clear too, so that a stretched patch fades into the frame the same way all round.
 void uploadFramed(const Bitmap& bitmap, SDL_Texture* texture, int left, int top, int gutter);
 /// The same for white of the given alpha, its rows `stride` apart, into the area and its frame.
 void uploadWhiteFramed(const std::uint8_t* alphas, int stride, SDL_Texture* texture, const SDL_Rect& area, int gutter);
@@ -89,12 +74,15 @@ void uploadWhiteFramed(const std::uint8_t* alphas, int stride, SDL_Texture* text
 /// skipped, solid ones just written and the channels of the rest worked on together.
 void blendTinted(const std::uint8_t* coverage, int stride, SDL_Surface& surface, const SDL_Rect& area, Color ink);
 
-/// Draws part of a texture upright on a surface of the opaque textures' format, to the bit as the software renderer
-/// would when it next runs its queue: one to one or stretched by repeating the nearest pixels, coloured and faded by
-/// `ink`, within `clip`. What the renderer has yet to draw goes first. The renderer works every case out anew for each
-/// picture and stretches through scratch surfaces of its own; here the texture's pixels are read in place. False,
-/// with nothing drawn, for what is left to the renderer: a texture that does not hand its pixels out, smooth
-/// stretching, blend modes other than none, alpha and adding, a clip beyond the surface.
+/// Draws part of a picture's pixels upright on a surface of the opaque textures' format, to the bit as the software
+/// renderer would draw them from a texture when it next runs its queue: one to one or stretched by repeating the
+/// nearest pixels, coloured and faded by `ink`, within `clip`. What the renderer has yet to draw goes first. The
+/// renderer works every case out anew for each picture and stretches through scratch surfaces of its own; here the
+/// pixels are read in place. False, with nothing drawn, for what is left to the renderer: smooth stretching, blend
+/// modes other than none, alpha and adding, a clip beyond the surface.
+bool copyHere(SDL_Renderer* renderer, const Texels& texels, const SDL_Rect& source, SDL_Surface& surface,
+              const SDL_Rect& target, const SDL_Rect& clip, Color ink, SDL_BlendMode blend);
+/// The same from a texture's own pixels, and false too for a texture that does not hand them out.
 bool copyHere(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, SDL_Surface& surface,
               const SDL_Rect& target, const SDL_Rect& clip, Color ink, SDL_BlendMode blend);
 

@@ -179,7 +179,7 @@ void SdlCanvas::picture(const Paint& paint, const Picture& picture, Rect area) {
     const bool filtered = !(software_ && sliced && placement.oneToOne());
     const bool copied = placement.oneToOne() && placement.transform.a > 0 && placement.transform.d > 0 &&
                         paint.tint == Color{255, 255, 255, 255} && paint.blend == Blend::normal;
-    const Raster& raster = pictures_.raster(source, pixels.x, pixels.y, {paint.greyed, filtered, copied});
+    Raster& raster = pictures_.raster(source, pixels.x, pixels.y, {paint.greyed, filtered, copied});
 
     Ink ink{paint.tint, blendMode(paint)};
     if (sliced) return drawSliced(placement, raster, pixels, area, ink);
@@ -187,7 +187,7 @@ void SdlCanvas::picture(const Paint& paint, const Picture& picture, Rect area) {
         ink.blend = SDL_BLENDMODE_NONE;
     }
     if (placement.oneToOne()) area = {area.x, area.y, pixels.x / placement.scale.x, pixels.y / placement.scale.y};
-    copy(placement, raster.texture.get(), raster.middle, area, ink);
+    copy(placement, raster, raster.middle, area, ink);
 }
 
 void SdlCanvas::text(const Paint& paint, std::string_view line, Vec2 topLeft, Font font, Color color,
@@ -264,7 +264,7 @@ bool SdlCanvas::clippedAway(const Placement& placement, Rect area) const {
     return !SDL_HasIntersection(&pixels, &clips_.back());
 }
 
-void SdlCanvas::drawSliced(const Placement& placement, const Raster& raster, SDL_Point pixels, Rect area, Ink ink) {
+void SdlCanvas::drawSliced(const Placement& placement, Raster& raster, SDL_Point pixels, Rect area, Ink ink) {
     const SDL_Rect& middle = raster.middle;
     const std::array fromX{0, middle.x, middle.x + middle.w, pixels.x};
     const std::array fromY{0, middle.y, middle.y + middle.h, pixels.y};
@@ -283,7 +283,7 @@ void SdlCanvas::drawSliced(const Placement& placement, const Raster& raster, SDL
             const Rect piece{toX[column] - lap, toY[row] - lap, toX[column + 1] - toX[column] + 2 * lap,
                              toY[row + 1] - toY[row] + 2 * lap};
             const bool copies = covers && row == 1 && column == 1;
-            copy(placement, raster.texture.get(), source, piece, {ink.tint, copies ? SDL_BLENDMODE_NONE : ink.blend});
+            copy(placement, raster, source, piece, {ink.tint, copies ? SDL_BLENDMODE_NONE : ink.blend});
         }
     }
 }
@@ -359,31 +359,46 @@ SDL_Surface* SdlCanvas::target() const {
 }
 
 void SdlCanvas::copy(const Placement& placement, SDL_Texture* texture, const SDL_Rect& source, Rect area, Ink ink) {
+    copy(placement, Drawn{nullptr, texture}, source, area, ink);
+}
+
+void SdlCanvas::copy(const Placement& placement, Raster& raster, const SDL_Rect& source, Rect area, Ink ink) {
+    copy(placement, Drawn{&raster, raster.texture.get()}, source, area, ink);
+}
+
+void SdlCanvas::copy(const Placement& placement, Drawn drawn, const SDL_Rect& source, Rect area, Ink ink) {
     const Transform& transform = placement.transform;
     const Vec2 size{area.width * placement.scale.x, area.height * placement.scale.y};
     // Without a GPU the whole stretched or turned picture is made in memory, however little of it shows.
     const float pixels = placement.upright ? size.x * size.y : size.x * size.x + size.y * size.y;
     if (software_ && pixels > kMaxStretchedPixels) return;
+    // A raster goes into a texture only when the renderer is to draw it.
+    const auto texture = [&] { return drawn.texture ? drawn.texture : pictures_.texture(*drawn.raster); };
     if (placement.upright) {
         const SDL_Rect target = uprightTarget(transform, area);
         if (!SDL_HasIntersection(&target, &clips_.back())) return;
         const int flip = (transform.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (transform.d < 0 ? SDL_FLIP_VERTICAL : 0);
         clearUnder(target, flip == 0 && ink.blend == SDL_BLENDMODE_NONE);
         SDL_Surface* const surface = opaqueTarget_ && flip == 0 ? this->target() : nullptr;
-        if (surface && copyHere(renderer_, texture, source, *surface, target, clips_.back(), ink.tint, ink.blend))
-            return;
-        applyInk(texture, ink);
-        SDL_RenderCopyEx(renderer_, texture, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        const auto here = [&] {
+            return drawn.texture ? copyHere(renderer_, drawn.texture, source, *surface, target, clips_.back(), ink.tint,
+                                            ink.blend)
+                                 : copyHere(renderer_, drawn.raster->texels(), source, *surface, target, clips_.back(),
+                                            ink.tint, ink.blend);
+        };
+        if (surface && here()) return;
+        applyInk(texture(), ink);
+        SDL_RenderCopyEx(renderer_, texture(), &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
     clearOnce();
-    applyInk(texture, ink);
+    applyInk(texture(), ink);
     const Vec2 centre = transform.apply(area.centre());
     if (size.x < 1 || size.y < 1) return;
     const SDL_FRect target{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
     const bool mirrored = transform.a * transform.d < transform.b * transform.c;
     const Vec2 across = Vec2(transform.a, transform.b) * (mirrored ? -1.0F : 1.0F);
-    SDL_RenderCopyExF(renderer_, texture, &source, &target, std::atan2(across.y, across.x) * 180 / std::numbers::pi,
+    SDL_RenderCopyExF(renderer_, texture(), &source, &target, std::atan2(across.y, across.x) * 180 / std::numbers::pi,
                       nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 

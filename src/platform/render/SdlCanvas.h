@@ -40,6 +40,11 @@ private:
         Color tint;
         SDL_BlendMode blend;
     };
+    /// What a copy is drawn from: a raster, which has a texture once the renderer has drawn it, or a texture.
+    struct Drawn {
+        Raster* raster;
+        SDL_Texture* texture;
+    };
     struct SetGlyph {
         const Glyph* glyph;
         float pen;
@@ -49,7 +54,7 @@ private:
     void applyClip();
     Placement place(const Paint& paint) const;
     bool clippedAway(const Placement& placement, Rect area) const;
-    void drawSliced(const Placement& placement, const Raster& raster, SDL_Point pixels, Rect area, Ink ink);
+    void drawSliced(const Placement& placement, Raster& raster, SDL_Point pixels, Rect area, Ink ink);
     void drawStamp(const Placement& placement, const Stamp& stamp, Vec2 pen, Ink ink);
     /// Blends a tinted character into the target without the renderer, where that gives the renderer's very pixels.
     /// False where it is left to the renderer.
@@ -58,6 +63,8 @@ private:
     SDL_Surface* target() const;
     /// Draws here what can be drawn to the renderer's very pixels, and hands the rest to the renderer.
     void copy(const Placement& placement, SDL_Texture* texture, const SDL_Rect& source, Rect area, Ink ink);
+    void copy(const Placement& placement, Raster& raster, const SDL_Rect& source, Rect area, Ink ink);
+    void copy(const Placement& placement, Drawn drawn, const SDL_Rect& source, Rect area, Ink ink);
     static void applyInk(SDL_Texture* texture, Ink ink);
     /// Clears the surface before the frame's first stroke. A software renderer takes about as long to clear the
     /// surface as to copy a picture over all of it.

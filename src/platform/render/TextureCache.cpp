@@ -23,7 +23,7 @@ std::pair<int, int> middleSpan(float before, float after, float natural, int pix
 
 }  // namespace
 
-const Raster& TextureCache::raster(const PictureSource& picture, int width, int height, RasterLook look) {
+Raster& TextureCache::raster(const PictureSource& picture, int width, int height, RasterLook look) {
     const Key key{&picture, width, height, look};
     Entry* entry = find(key);
     if (!entry) {
@@ -81,42 +81,39 @@ Raster TextureCache::rasterise(const Key& key) const {
     const SDL_Rect middle{x, y, width, height};
     // Without borders the middle is the whole raster.
     const bool mayBeOpaque = opaqueTextures_ && key.look.copied && !borders.horizontal() && !borders.vertical();
-    const auto made = [&](bool opaque, const auto& fill) {
-        Raster raster{texture(key, mayBeOpaque && opaque), middle, opaque};
-        raster.copyOnly = mayBeOpaque && opaque;
-        TexturePixels pixels(raster.texture.get());
-        fill(pixels);
-        raster.opaqueMiddle = raster.opaqueMiddle || pixels.opaqueIn(middle);
-        if (key.look.grey) pixels.transform(greyed);
-        return raster;
+    const auto made = [&](Pixels pixels, bool opaque) {
+        const bool opaqueMiddle =
+            opaque || opaqueRows(pixels.data() + middle.y * pixels.pitch() + std::ptrdiff_t{middle.x} * 4,
+                                 pixels.pitch(), middle.w, middle.h);
+        if (key.look.grey) pixels = changed(pixels, greyed);
+        return Raster{std::move(pixels), nullptr, middle, opaqueMiddle, mayBeOpaque && opaque, key.look.filtered};
     };
 
-    // The store keeps a raster as the texture holds it, its channels in the texture's order, and whether it is opaque
-    // throughout, which decides the texture's format before its pixels are read straight into it.
+    // The store keeps a raster as the canvas holds it, its channels in the texture's order, and whether it is opaque
+    // throughout.
     const std::string identity = store_ ? key.picture->identity() : std::string();
     if (auto kept = identity.empty() ? std::nullopt : store_->open(identity, key.width, key.height)) {
-        bool read = false;
-        Raster raster = made(kept->numbers()[0] == kOpaque,
-                             [&](TexturePixels& pixels) { read = kept->read(pixels.data(), pixels.pitch()); });
-        if (read) return raster;
+        return made(kept->take(), kept->numbers()[0] == kOpaque);
     }
 
     const Bitmap bitmap = key.picture->rasterise(key.width, key.height);
-    // Were the picture to give fewer pixels, the rest of the texture would be clear.
+    // Were the picture to give fewer pixels, the rest of the raster would be clear.
     const bool whole = bitmap.width == key.width && bitmap.height == key.height;
     const bool opaque = whole && bitmap.opaqueIn(0, 0, bitmap.width, bitmap.height);
-    return made(opaque, [&](TexturePixels& pixels) {
-        pixels.copy(bitmap);
-        if (whole && !identity.empty()) {
-            store_->save(identity, key.width, key.height, pixels.data(), pixels.pitch(), {opaque ? kOpaque : 0});
-        }
-    });
+    Pixels pixels = inTextureOrder(bitmap, key.width, key.height);
+    if (whole && !identity.empty()) {
+        store_->save(identity, key.width, key.height, pixels.data(), pixels.pitch(), {opaque ? kOpaque : 0});
+    }
+    return made(std::move(pixels), opaque);
 }
 
-Owned<SDL_Texture> TextureCache::texture(const Key& key, bool opaque) const {
-    auto texture = createTexture(renderer_, key.width, key.height, opaque);
-    if (!key.look.filtered) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
-    return texture;
+SDL_Texture* TextureCache::texture(Raster& raster) const {
+    if (raster.texture) return raster.texture.get();
+    raster.texture = createTexture(renderer_, raster.pixels.width(), raster.pixels.height(), raster.copyOnly);
+    if (!raster.filtered) SDL_SetTextureScaleMode(raster.texture.get(), SDL_ScaleModeNearest);
+    SDL_UpdateTexture(raster.texture.get(), nullptr, raster.pixels.data(), static_cast<int>(raster.pixels.pitch()));
+    raster.pixels = {};
+    return raster.texture.get();
 }
 
 }  // namespace lair::render

@@ -8,12 +8,19 @@
 
 namespace lair::render {
 
-/// A picture as pixels of one size.
+/// A picture as pixels of one size: in memory of its own, which the canvas draws from itself, until the renderer is
+/// to draw it, and from then on in a texture.
 struct Raster {
+    Pixels pixels;  ///< In the texture's order of the channels. None once they are in the texture.
     Owned<SDL_Texture> texture;
     SDL_Rect middle;        ///< What lies inside the nine-slice borders: all of it, when there are none.
     bool opaqueMiddle;      ///< Such a part can be copied instead of blended, which is far quicker without a GPU.
-    bool copyOnly = false;  ///< In an opaque texture, which only a plain copy draws the same as the picture.
+    bool copyOnly = false;  ///< Opaque throughout, with its alpha unread, which only a plain copy draws the same.
+    bool filtered = true;   ///< When stretched; otherwise its pixels are just repeated.
+
+    Texels texels() const {
+        return {pixels.data(), pixels.pitch(), pixels.width(), pixels.height(), copyOnly, filtered};
+    }
 };
 
 /// How a raster differs from the plain picture, apart from its size.
@@ -38,7 +45,9 @@ public:
     /// `now` is the running time of the scene, in seconds.
     void beginFrame(double now) { now_ = now; }
     /// Good until the frame ends.
-    const Raster& raster(const PictureSource& picture, int width, int height, RasterLook look = {});
+    Raster& raster(const PictureSource& picture, int width, int height, RasterLook look = {});
+    /// The raster's texture, made from its pixels the first time, which then go.
+    SDL_Texture* texture(Raster& raster) const;
     /// Drops the rasters that no frame has drawn for minutes, then the longest unused that exceed the budget, but
     /// none that this frame drew.
     void endFrame();
@@ -68,7 +77,6 @@ private:
 
     Entry* find(const Key& key);
     Raster rasterise(const Key& key) const;
-    Owned<SDL_Texture> texture(const Key& key, bool opaque) const;
 
     SDL_Renderer* renderer_;
     RasterStore* store_;

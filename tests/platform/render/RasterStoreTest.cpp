@@ -1,6 +1,8 @@
 // Area: platform
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "platform/render/RasterStore.h"
 #include "platform/storage/TemporaryDirectory.h"
 
@@ -17,14 +19,14 @@ Bitmap striped(int width, int height) {
     return bitmap;
 }
 
-/// A picture's raster as the store reads it into memory, with the number kept with it.
+/// A picture's raster as the store gives it, with the number kept with it.
 std::optional<std::pair<Bitmap, std::int32_t>> loaded(RasterStore& store, std::string_view identity, int width,
                                                       int height) {
     auto entry = store.open(identity, width, height);
     if (!entry) return std::nullopt;
-    Bitmap bitmap(width, height);
-    if (!entry->read(reinterpret_cast<std::byte*>(bitmap.pixels.data()), std::ptrdiff_t{width} * 4))
-        return std::nullopt;
+    const Pixels pixels = entry->take();
+    Bitmap bitmap(pixels.width(), pixels.height());
+    std::memcpy(bitmap.pixels.data(), pixels.data(), pixels.bytes());
     return std::pair(bitmap, entry->numbers()[0]);
 }
 
@@ -52,16 +54,25 @@ TEST(RasterStore, GivesBackOnlyWhatWasKeptUnderTheSameIdentityAndSize) {
     EXPECT_EQ(kept->first.pixels, striped(3, 2).pixels);
     EXPECT_EQ(kept->second, 7);
     EXPECT_EQ(loaded(later, "tall", 5, 70).value_or(std::pair(Bitmap(), 0)).first.pixels, striped(5, 70).pixels);
-    // Into rows further apart than its own, as a texture's may be.
-    auto tall = later.open("tall", 5, 70);
-    ASSERT_TRUE(tall);
-    Bitmap wide(8, 70);
-    ASSERT_TRUE(tall->read(reinterpret_cast<std::byte*>(wide.pixels.data()), std::ptrdiff_t{8} * 4));
-    EXPECT_EQ(wide.cropped(0, 0, 5, 70).pixels, striped(5, 70).pixels);
-    EXPECT_EQ(wide.cropped(5, 0, 3, 70).pixels, Bitmap(3, 70).pixels) << "what lies between the rows is left alone";
     EXPECT_EQ(loaded(store, "drawing ", 3, 2), std::nullopt);
     EXPECT_EQ(loaded(store, "drawing", 2, 3), std::nullopt);
     EXPECT_EQ(loaded(store, "drawing", 0, 0), std::nullopt);
+}
+
+TEST(RasterStore, PixelsTakenFromItOutliveTheirFile) {
+    const storage::TemporaryDirectory folder;
+    RasterStore store(folder.path());
+    save(store, "drawing", striped(6, 3));
+    auto entry = store.open("drawing", 6, 3);
+    ASSERT_TRUE(entry);
+    const Pixels pixels = entry->take();
+    Bitmap other = striped(6, 3);
+    other.pixels[4] = {1, 2, 3, 4};
+    save(store, "drawing", other);
+    EXPECT_EQ(loaded(store, "drawing", 6, 3).value_or(std::pair(Bitmap(), 0)).first.pixels, other.pixels);
+    for (const fs::path& file : keptFiles(folder.path())) fs::remove(file);
+    EXPECT_EQ(std::memcmp(pixels.data(), striped(6, 3).pixels.data(), pixels.bytes()), 0)
+        << "the file was replaced, never written over";
 }
 
 TEST(RasterStore, KeepsTheNumbersOfAGlyphAndAnEmptyOne) {

@@ -1,6 +1,8 @@
 // Area: platform
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "platform/render/TextureCache.h"
 #include "platform/storage/TemporaryDirectory.h"
 
@@ -68,10 +70,10 @@ TEST(TextureCache, ARasterReadFromTheStoreIsTheOneRasterisedAnew) {
                 SCOPED_TRACE(run);
                 RasterStore store(folder.path());
                 TextureCache cache(renderer.get(), &store, true);
-                const Raster& raster = cache.raster(*picture, kWidth, kHeight, look);
+                Raster& raster = cache.raster(*picture, kWidth, kHeight, look);
                 EXPECT_EQ(raster.copyOnly, opaque);
                 EXPECT_EQ(raster.opaqueMiddle, opaque);
-                std::vector<Color> pixels = drawn(renderer.get(), surface.get(), raster.texture.get());
+                std::vector<Color> pixels = drawn(renderer.get(), surface.get(), cache.texture(raster));
                 // An opaque texture has no alpha to give.
                 if (opaque) std::ranges::for_each(pixels, [](Color& colour) { colour.a = 255; });
                 EXPECT_EQ(pixels, wanted.pixels);
@@ -82,20 +84,14 @@ TEST(TextureCache, ARasterReadFromTheStoreIsTheOneRasterisedAnew) {
     }
 }
 
-TEST(TexturePixels, ABitmapGoesIntoATextureThatHandsOutItsPixelsOrNot) {
-    const auto surface = own(SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888), "a target");
-    const auto renderer = own(SDL_CreateSoftwareRenderer(surface.get()), "a renderer");
+TEST(TextureCache, ARasterLargerThanItsPictureIsClearBeyondIt) {
     Bitmap bitmap(2, 1);
     bitmap.pixels = {{10, 20, 30, 255}, {200, 100, 50, 60}};
-    const Color clear{0, 0, 0, 0};
-    for (const int access : {SDL_TEXTUREACCESS_STATIC, SDL_TEXTUREACCESS_STREAMING}) {
-        SCOPED_TRACE(access);
-        const auto texture =
-            own(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, access, 3, 2), "a texture");
-        TexturePixels(texture.get()).copy(bitmap);
-        EXPECT_THAT(drawn(renderer.get(), surface.get(), texture.get()),
-                    testing::ElementsAre(bitmap.pixels[0], bitmap.pixels[1], clear, clear, clear, clear));
-    }
+    const Pixels pixels = inTextureOrder(bitmap, 3, 2);
+    std::vector<Uint32> words(6);
+    ASSERT_EQ(pixels.bytes(), words.size() * 4);
+    std::memcpy(words.data(), pixels.data(), pixels.bytes());
+    EXPECT_THAT(words, testing::ElementsAre(0xff0a141e, 0x3cc86432, 0, 0, 0, 0));
 }
 
 }  // namespace
