@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "platform/core/Utf8.h"
 #include "platform/render/RasterStore.h"
@@ -128,11 +129,11 @@ public:
 
     bool provides(char32_t character) const { return FT_Get_Char_Index(face_, character) != 0; }
 
-    /// Empty for a character that the font lacks.
-    Bitmap draw(char32_t character) const {
-        if (FT_Load_Char(face_, character, FT_LOAD_COLOR) != 0) return {};
+    /// The character's colour bitmap, where the font has one for it.
+    std::optional<Bitmap> draw(char32_t character) const {
+        if (FT_Load_Char(face_, character, FT_LOAD_COLOR) != 0) return std::nullopt;
         const FT_Bitmap& glyph = face_->glyph->bitmap;
-        if (glyph.pixel_mode != FT_PIXEL_MODE_BGRA || glyph.width == 0 || glyph.rows == 0) return {};
+        if (glyph.pixel_mode != FT_PIXEL_MODE_BGRA || glyph.width == 0 || glyph.rows == 0) return std::nullopt;
         // Its bytes are those of a surface in the texture format, which the conversion to a bitmap reads fastest.
         return withStraightAlpha(toBitmap(SDL_CreateRGBSurfaceWithFormatFrom(
             glyph.buffer, static_cast<int>(glyph.width), static_cast<int>(glyph.rows), 32, glyph.pitch,
@@ -150,7 +151,7 @@ Fonts::Fonts() {
 
 Fonts::~Fonts() {
     textFaces_ = {};
-    emojiSequences_.reset();
+    emojiText_.reset();
     TTF_Quit();
 }
 
@@ -187,7 +188,10 @@ float Fonts::measure(char32_t character, bool bold) {
 GlyphImage Fonts::glyph(char32_t character, bool bold, float pixelSize) {
     if (isInvisible(character)) return {};
     if (isEmoji(character, bold)) {
-        const Bitmap large = emojiFace().draw(character);
+        std::optional<Bitmap> drawn = emojiFace().draw(character);
+        const Bitmap large =
+            drawn ? std::move(*drawn)
+                  : withStraightAlpha(toBitmap(TTF_RenderGlyph32_Blended(emojiTextFace().font(), character, kWhite)));
         if (large.empty()) return {};
         const int width = std::max(2, static_cast<int>(pixelSize * kEmojiAdvance));
         return {large.resampled(width, std::max(1, width * large.height / large.width)),
@@ -208,14 +212,15 @@ GlyphImage Fonts::glyph(char32_t character, bool bold, float pixelSize) {
 }
 
 Bitmap Fonts::emoji(const std::string& text) {
-    // One character, perhaps asking to be shown as an emoji, is its own glyph. A sequence such as a flag or a
-    // person and a sign, joined, is a glyph of the font's choosing, which takes the text library's shaping.
+    // One character, perhaps asking to be shown as an emoji, is its own glyph, where the font has a colour bitmap of
+    // it. A sequence such as a flag or a person and a sign, joined, is a glyph of the font's choosing, which takes the
+    // text library's shaping; so does whatever else the font has.
     constexpr std::string_view kAsEmoji = "\uFE0F";
     const std::string_view first = utf8::firstCharacter(text);
-    if (const std::string_view rest = std::string_view(text).substr(first.size()); rest.empty() || rest == kAsEmoji)
-        return emojiFace().draw(utf8::codePoint(first));
-    if (!emojiSequences_) emojiSequences_ = std::make_unique<Face>(kEmojiFile, 0);
-    return withStraightAlpha(toBitmap(TTF_RenderUTF8_Blended(emojiSequences_->font(), text.c_str(), kWhite)));
+    if (const std::string_view rest = std::string_view(text).substr(first.size()); rest.empty() || rest == kAsEmoji) {
+        if (std::optional<Bitmap> drawn = emojiFace().draw(utf8::codePoint(first))) return std::move(*drawn);
+    }
+    return withStraightAlpha(toBitmap(TTF_RenderUTF8_Blended(emojiTextFace().font(), text.c_str(), kWhite)));
 }
 
 const std::string& Fonts::identity() {
@@ -264,6 +269,11 @@ Fonts::Face& Fonts::textFace(bool bold) {
 const Fonts::EmojiFace& Fonts::emojiFace() {
     if (!emojiFace_) emojiFace_ = std::make_unique<EmojiFace>();
     return *emojiFace_;
+}
+
+Fonts::Face& Fonts::emojiTextFace() {
+    if (!emojiText_) emojiText_ = std::make_unique<Face>(kEmojiFile, 0);
+    return *emojiText_;
 }
 
 bool Fonts::isEmoji(char32_t character, bool bold) {

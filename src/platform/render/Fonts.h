@@ -68,12 +68,14 @@ private:
 
     Face& textFace(bool bold);
     const EmojiFace& emojiFace();
+    Face& emojiTextFace();
     /// Whether the character is one that the text face of that weight lacks and the emoji font has.
     bool isEmoji(char32_t character, bool bold);
 
     std::array<std::unique_ptr<Face>, 2> textFaces_;
     std::unique_ptr<EmojiFace> emojiFace_;
-    std::unique_ptr<Face> emojiSequences_;  ///< The same font, opened by the text library, for joined sequences.
+    /// The same font, opened by the text library, for joined sequences and for any glyph that is not a colour bitmap.
+    std::unique_ptr<Face> emojiText_;
     float measure(char32_t character, bool bold);
     void readKeptAdvances();
 

@@ -82,8 +82,9 @@ Bitmap drawnByTheTextLibrary(const std::string& emoji) {
 
 TEST(Fonts, DrawsEachEmojiAsTheTextLibraryDoes) {
     Fonts fonts;
-    // Alone, asked to be shown as emoji, outside the pictographs' plane, and sequences that are one glyph.
-    for (const std::string emoji : {"🐉", "🪙", "⚔️", "⚡", "🛡️", "🧝‍♂️", "🇨🇳"}) {
+    // Alone, asked to be shown as emoji, outside the pictographs' plane, sequences that are one glyph, and a
+    // character that the font lacks.
+    for (const std::string emoji : {"🐉", "🪙", "⚔️", "⚡", "🛡️", "🧝‍♂️", "🇨🇳", "A"}) {
         const Bitmap expected = drawnByTheTextLibrary(emoji);
         const Bitmap drawn = fonts.emoji(emoji);
         ASSERT_FALSE(drawn.empty()) << emoji;
