@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory_resource>
 #include <unordered_map>
 
 #include "platform/render/Fonts.h"
@@ -20,7 +21,11 @@ public:
     using Row = std::array<std::string_view, 3>;
 
     explicit ArtTable(std::string text) : text_(std::move(text)) {
+        // A bucket for each line, so that the table never grows while it is filled.
         std::string_view rest = text_;
+        std::size_t lines = 1;
+        for (auto at = rest.find('\n'); at != rest.npos; at = rest.find('\n', at + 1)) ++lines;
+        rows_.reserve(lines);
         cutAt(rest, '\n');  // The column names.
         while (!rest.empty()) {
             std::string_view line = cutAt(rest, '\n');
@@ -48,9 +53,11 @@ private:
         return before;
     }
 
-    // The rows point into the text.
+    // The rows point into the text. Their entries come from one block, as they are all dropped together: a heap
+    // allocation each cost more than the rest of filling the table.
     std::string text_;
-    std::unordered_map<std::string_view, Row> rows_;
+    std::pmr::monotonic_buffer_resource memory_;
+    std::pmr::unordered_map<std::string_view, Row> rows_{&memory_};
 };
 
 std::vector<std::string> words(std::string_view text) {
