@@ -1,9 +1,10 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <pugixml.hpp>
-#include <sstream>
+#include <string_view>
 
 #include "platform/core/Errors.h"
 #include "platform/render/PictureLibrary.h"
@@ -23,12 +24,15 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 std::vector<std::string> withOwnColours(std::vector<std::string> colours, pugi::xml_node root) {
-    const char* const declared = root.attribute("data-colors").value();
-    if (*declared == '\0') return colours;
-    std::istringstream own(declared);
+    // The colours are separated by white space; those given by the caller stand in for the first of them.
+    constexpr std::string_view kSpace = " \t\n\v\f\r";
+    const std::string_view declared = root.attribute("data-colors").value();
     std::size_t count = 0;
-    for (std::string colour; own >> colour;) {
-        if (++count > colours.size()) colours.push_back(colour);
+    for (auto start = declared.find_first_not_of(kSpace); start != declared.npos;
+         start = declared.find_first_not_of(kSpace, start)) {
+        const auto end = std::min(declared.find_first_of(kSpace, start), declared.size());
+        if (++count > colours.size()) colours.emplace_back(declared.substr(start, end - start));
+        start = end;
     }
     return colours;
 }
