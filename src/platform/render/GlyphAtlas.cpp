@@ -47,16 +47,27 @@ void reachOut(const std::uint8_t* ink, std::uint8_t* row, int count, int reach) 
 }
 
 /// The glyph's shape grown by the radius, with `margin` more pixels on each side.
-Alphas grown(const Alphas& ink, float radius, int margin) {
-    // The padding of the rows is clear, and clear ink raises nothing.
-    Alphas outline{{}, ink.width + 2 * margin, ink.height + 2 * margin, ink.stride + 2 * margin};
-    outline.values.resize(static_cast<std::size_t>(outline.stride) * outline.height);
+Alphas grown(const Alphas& glyph, float radius, int margin) {
+    // The outline's rows are as long as the ink's, which leave room for both margins, so that each way of moving the
+    // ink raises the whole outline in one pass. What that carries past the end of a row and into the next is the
+    // ink's clear padding, and clear ink raises nothing.
+    Alphas wider;
+    if (glyph.stride < glyph.width + 2 * margin) {
+        wider = Alphas::ofGlyph(glyph.width + 2 * margin, glyph.height);
+        wider.width = glyph.width;
+        for (int y = 0; y < glyph.height; ++y)
+            std::memcpy(wider.row(y), glyph.row(y), static_cast<std::size_t>(glyph.width));
+    }
+    const Alphas& ink = wider.values.empty() ? glyph : wider;
+    Alphas outline{{}, ink.width + 2 * margin, ink.height + 2 * margin, ink.stride};
+    // The last pass ends the margins' width beyond the last row.
+    outline.values.resize(static_cast<std::size_t>(outline.stride) * static_cast<std::size_t>(outline.height) +
+                          static_cast<std::size_t>(2 * margin));
     for (int dy = -margin; dy <= margin; ++dy) {
         for (int dx = -margin; dx <= margin; ++dx) {
             const auto reach = static_cast<int>(256 * std::min(1.0F, radius + 1 - Vec2(dx, dy).length()));
             if (reach <= 0) continue;
-            for (int y = 0; y < ink.height; ++y)
-                reachOut(ink.row(y), outline.row(margin + dy + y) + margin + dx, ink.stride, reach);
+            reachOut(ink.values.data(), outline.row(margin + dy) + margin + dx, ink.height * ink.stride, reach);
         }
     }
     return outline;
