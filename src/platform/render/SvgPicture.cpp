@@ -23,10 +23,9 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
     }
 }
 
-std::vector<std::string> withOwnColours(std::vector<std::string> colours, pugi::xml_node root) {
-    // The colours are separated by white space; those given by the caller stand in for the first of them.
+/// `declared` are the drawing's own colours, separated by white space; those given stand in for the first of them.
+std::vector<std::string> withOwnColours(std::vector<std::string> colours, std::string_view declared) {
     constexpr std::string_view kSpace = " \t\n\v\f\r";
-    const std::string_view declared = root.attribute("data-colors").value();
     std::size_t count = 0;
     for (auto start = declared.find_first_not_of(kSpace); start != declared.npos;
          start = declared.find_first_not_of(kSpace, start)) {
@@ -149,11 +148,12 @@ private:
 
 }  // namespace
 
-/// What is read once from a drawing's file, to be written out in any colours.
+/// What is read once from a drawing's file, to be written out in any colours. The document itself is parsed again
+/// for each raster, which most starts take from the disk store: keeping every drawing's tree cost more in fresh
+/// memory than parsing one again does.
 struct DrawingFile::Parsed {
-    std::string text;  ///< The file's, which with the colours decides every pixel.
-    pugi::xml_document document;
-    pugi::xml_node root;
+    std::string text;     ///< The file's, which with the colours decides every pixel.
+    std::string colours;  ///< The root's own.
     Rect box;
     Size size;
     Borders borders;
@@ -168,10 +168,14 @@ public:
     SvgPicture(std::shared_ptr<const DrawingFile::Parsed> parsed, std::vector<std::string> colours)
         : PictureSource(parsed->size, parsed->borders),
           parsed_(std::move(parsed)),
-          colours_(withOwnColours(std::move(colours), parsed_->root)) {}
+          colours_(withOwnColours(std::move(colours), parsed_->colours)) {}
 
     Bitmap rasterise(int width, int height) const override {
-        const pugi::xml_node root = parsed_->root;
+        // The text was parsed without a fault when the file was read.
+        pugi::xml_document document;
+        document.load_buffer(parsed_->text.data(), parsed_->text.size());
+        const pugi::xml_node root = document.child("svg");
+        spellFractionsAsPercent(root);
         const Writer writer(colours_);
         std::string text = fmt::format(R"(<svg width="{}" height="{}" preserveAspectRatio="none"{}>)", width, height,
                                        writer.inheritedAttributes(root, parsed_->box));
@@ -205,10 +209,11 @@ DrawingFile::DrawingFile(const std::filesystem::path& file) : parsed_(std::make_
         const auto line = 1 + std::ranges::count(text.substr(0, static_cast<std::size_t>(offset)), '\n');
         return Slip(fmt::format("{}:{}: {}", file.string(), line, problem));
     };
-    if (const auto loaded = parsed_->document.load_buffer(text.data(), text.size()); !loaded) {
+    pugi::xml_document document;
+    if (const auto loaded = document.load_buffer(text.data(), text.size()); !loaded) {
         throw fail(loaded.offset, loaded.description());
     }
-    const pugi::xml_node root = parsed_->document.child("svg");
+    const pugi::xml_node root = document.child("svg");
     // The rasteriser would take the inner one's size for the whole picture's, however large.
     if (const pugi::xml_node inner = root.find_node([](pugi::xml_node node) { return node.name() == "svg"sv; })) {
         throw fail(inner.offset_debug(), "a drawing within a drawing is not drawn");
@@ -219,8 +224,7 @@ DrawingFile::DrawingFile(const std::filesystem::path& file) : parsed_(std::make_
 
     Borders borders;
     readNumbers(root.attribute("data-slice").value(), {&borders.left, &borders.top, &borders.right, &borders.bottom});
-    spellFractionsAsPercent(root);
-    parsed_->root = root;
+    parsed_->colours = root.attribute("data-colors").value();
     parsed_->box = box;
     parsed_->size = size;
     parsed_->borders = borders;
