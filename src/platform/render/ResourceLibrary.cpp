@@ -1,8 +1,10 @@
 #include "platform/render/ResourceLibrary.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory_resource>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/render/Fonts.h"
@@ -32,16 +34,21 @@ public:
             if (line.ends_with('\r')) line.remove_suffix(1);
             if (line.empty() || line.starts_with('#')) continue;
             const std::string_view name = cutAt(line, ',');
-            for (std::string_view& cell : rows_[name] = {}) cell = cutAt(line, ',');
+            rows_[name] = line;
         }
     }
 
     ArtTable(const ArtTable&) = delete;
     ArtTable& operator=(const ArtTable&) = delete;
 
-    const Row* find(std::string_view name) const {
+    std::optional<Row> find(std::string_view name) const {
         const auto found = rows_.find(name);
-        return found == rows_.end() ? nullptr : &found->second;
+        if (found == rows_.end()) return std::nullopt;
+        // Few rows are ever asked for, so their cells are found only then.
+        std::string_view rest = found->second;
+        Row row;
+        for (std::string_view& cell : row) cell = cutAt(rest, ',');
+        return row;
     }
 
 private:
@@ -53,11 +60,11 @@ private:
         return before;
     }
 
-    // The rows point into the text. Their entries come from one block, as they are all dropped together: a heap
-    // allocation each cost more than the rest of filling the table.
+    // The rest of each row after its name, pointing into the text. The entries come from one block, as they are all
+    // dropped together: a heap allocation each cost more than the rest of filling the table.
     std::string text_;
     std::pmr::monotonic_buffer_resource memory_;
-    std::pmr::unordered_map<std::string_view, Row> rows_{&memory_};
+    std::pmr::unordered_map<std::string_view, std::string_view> rows_{&memory_};
 };
 
 std::vector<std::string> words(std::string_view text) {
@@ -90,21 +97,21 @@ struct ResourceLibrary::State {
         return *kept;
     }
 
-    const ArtTable::Row* row(std::optional<ArtTable>& table, const char* file, const std::string& name) {
+    std::optional<ArtTable::Row> row(std::optional<ArtTable>& table, const char* file, const std::string& name) {
         if (!table) table.emplace(files.read(kArtFolder + file).value_or(""));
         return table->find(name);
     }
 
     PictureSourceRef drawing(const std::string& name) {
         if (const auto file = files.find(kArtFolder + name + ".svg")) return drawingFile(*file).picture();
-        const auto* variant = row(variants, "variants.csv", name);
+        const auto variant = row(variants, "variants.csv", name);
         if (!variant) return nullptr;
         const auto file = files.find(kArtFolder + std::string((*variant)[0]) + ".svg");
         return file ? drawingFile(*file).picture(words((*variant)[1])) : nullptr;
     }
 
     PictureSourceRef glyph(const std::string& name) {
-        const auto* look = row(glyphs, "glyphs.csv", name);
+        const auto look = row(glyphs, "glyphs.csv", name);
         return look ? emojiPicture(fonts, {std::string((*look)[0]), std::string((*look)[1]), std::string((*look)[2])})
                     : nullptr;
     }
