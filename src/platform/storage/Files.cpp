@@ -173,8 +173,11 @@ std::vector<Path> Files::candidates(const Path& name) const {
 template <class Test>
 std::optional<Path> Files::firstCandidate(const Path& name, Test test) const {
     if (name.is_absolute()) return test(name.native()) ? std::optional(name) : std::nullopt;
-    // Joined as `directory / name` would join them.
+    // Joined as `directory / name` would join them, in room for the longest so that it is made once.
     std::string path;
+    std::size_t longest = packaged_.native().size();
+    for (const Path& directory : searchPaths_) longest = std::max(longest, directory.native().size());
+    path.reserve(longest + 1 + name.native().size());
     const auto passes = [&](const Path& directory) {
         path = directory.native();
         if (!path.empty() && path.back() != Path::preferred_separator) path += Path::preferred_separator;
