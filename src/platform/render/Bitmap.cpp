@@ -1,6 +1,7 @@
 #include "platform/render/Bitmap.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -155,13 +156,21 @@ Bitmap::Bitmap(int columns, int rows)
 Pixels::Pixels(int width, int height)
     : width_(width), height_(height), heap_(std::make_unique_for_overwrite<std::byte[]>(bytes())) {}
 
-Pixels Pixels::mapped(int descriptor, std::size_t offset, int width, int height) {
+Pixels Pixels::fromFile(int descriptor, std::size_t offset, int width, int height) {
+    // Smaller blocks of the heap mostly land on pages that are in place already, and copying the pixels there costs
+    // less than mapping pages of the file. From this size on the C library gives a block fresh pages of its own,
+    // which the system's cache of the file spares: its pages are mapped all at once, with nothing cleared or copied.
+    constexpr std::size_t kMappedFrom = 128 << 10;
     Pixels pixels;
     pixels.width_ = width;
     pixels.height_ = height;
+    if (pixels.bytes() < kMappedFrom) {
+        pixels.heap_ = std::make_unique_for_overwrite<std::byte[]>(pixels.bytes());
+        const auto read = pread(descriptor, pixels.heap_.get(), pixels.bytes(), static_cast<off_t>(offset));
+        return read == static_cast<ssize_t>(pixels.bytes()) ? std::move(pixels) : Pixels();
+    }
+    // From the start of the file, since a mapping starts at a page.
     pixels.offset_ = offset;
-    // From the start of the file, since a mapping starts at a page. Its pages come straight from the system's cache
-    // of the file, with nothing cleared or copied, and all at once, which costs less than a fault for every few.
     const std::size_t bytes = offset + pixels.bytes();
     void* const mapping = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | kAllPagesAtOnce, descriptor, 0);
     if (mapping == MAP_FAILED) return {};

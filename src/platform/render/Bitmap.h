@@ -39,10 +39,10 @@ public:
     Pixels() = default;
     /// From the heap, not cleared.
     Pixels(int width, int height);
-    /// Maps the part of an open file that holds the pixels, from `offset` on. Nothing when the system cannot. The
-    /// mapping outlives the descriptor, and holds what the file held as long as the file is replaced rather than
-    /// written over.
-    static Pixels mapped(int descriptor, std::size_t offset, int width, int height);
+    /// The part of an open file that holds the pixels, from `offset` on: read into the heap, or, when large, mapped
+    /// from the file. Nothing when the file holds fewer or the system cannot. A mapping outlives the descriptor, and
+    /// holds what the file held as long as the file is replaced rather than written over.
+    static Pixels fromFile(int descriptor, std::size_t offset, int width, int height);
 
     bool empty() const { return data() == nullptr; }
     int width() const { return width_; }

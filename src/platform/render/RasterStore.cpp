@@ -110,7 +110,7 @@ std::optional<RasterStore::Entry> RasterStore::open(const Digest& digest) const 
     const std::string file = fileFor(digest, kExtension);
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return std::nullopt;
-    // The pixels stay mapped once the file is closed.
+    // Pixels that are mapped stay so once the file is closed.
     auto entry = entryIn(descriptor, digest);
     close(descriptor);
     return entry;
@@ -134,7 +134,7 @@ std::optional<RasterStore::Entry> RasterStore::entryIn(int descriptor, const Dig
         width > kLargestSide || height > kLargestSide || (width == 0) != (height == 0) ||
         static_cast<std::size_t>(status.st_size) != kHeaderBytes + pixelBytes(width, height))
         return std::nullopt;
-    Pixels pixels = width > 0 ? Pixels::mapped(descriptor, kHeaderBytes, width, height) : Pixels();
+    Pixels pixels = width > 0 ? Pixels::fromFile(descriptor, kHeaderBytes, width, height) : Pixels();
     if (width > 0 && pixels.empty()) return std::nullopt;
     // Marked as lately used unless it already is: a start reads hundreds of them, and an hour is close enough to tell
     // which go first.

@@ -36,7 +36,7 @@ public:
     RasterStore(const RasterStore&) = delete;
     RasterStore& operator=(const RasterStore&) = delete;
 
-    /// A raster found in the store, with its pixels of four bytes mapped from its file.
+    /// A raster found in the store, with its pixels of four bytes.
     class Entry {
     public:
         int width() const { return pixels_.width(); }

@@ -60,18 +60,20 @@ TEST(RasterStore, GivesBackOnlyWhatWasKeptUnderTheSameIdentityAndSize) {
 }
 
 TEST(RasterStore, PixelsTakenFromItOutliveTheirFile) {
+    // Large enough to be mapped from the file rather than read.
+    constexpr int kSide = 200;
     const storage::TemporaryDirectory folder;
     RasterStore store(folder.path());
-    save(store, "drawing", striped(6, 3));
-    auto entry = store.open("drawing", 6, 3);
+    save(store, "drawing", striped(kSide, kSide));
+    auto entry = store.open("drawing", kSide, kSide);
     ASSERT_TRUE(entry);
     const Pixels pixels = entry->take();
-    Bitmap other = striped(6, 3);
+    Bitmap other = striped(kSide, kSide);
     other.pixels[4] = {1, 2, 3, 4};
     save(store, "drawing", other);
-    EXPECT_EQ(loaded(store, "drawing", 6, 3).value_or(std::pair(Bitmap(), 0)).first.pixels, other.pixels);
+    EXPECT_EQ(loaded(store, "drawing", kSide, kSide).value_or(std::pair(Bitmap(), 0)).first.pixels, other.pixels);
     for (const fs::path& file : keptFiles(folder.path())) fs::remove(file);
-    EXPECT_EQ(std::memcmp(pixels.data(), striped(6, 3).pixels.data(), pixels.bytes()), 0)
+    EXPECT_EQ(std::memcmp(pixels.data(), striped(kSide, kSide).pixels.data(), pixels.bytes()), 0)
         << "the file was replaced, never written over";
 }
 
