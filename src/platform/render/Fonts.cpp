@@ -217,7 +217,8 @@ Bitmap Fonts::emoji(const std::string& text) {
     // text library's shaping; so does whatever else the font has.
     constexpr std::string_view kAsEmoji = "\uFE0F";
     const std::string_view first = utf8::firstCharacter(text);
-    if (const std::string_view rest = std::string_view(text).substr(first.size()); rest.empty() || rest == kAsEmoji) {
+    if (const std::string_view rest = std::string_view(text).substr(first.size());
+        !first.empty() && (rest.empty() || rest == kAsEmoji)) {
         if (std::optional<Bitmap> drawn = emojiFace().draw(utf8::codePoint(first))) return std::move(*drawn);
     }
     return withStraightAlpha(toBitmap(TTF_RenderUTF8_Blended(emojiTextFace().font(), text.c_str(), kWhite)));

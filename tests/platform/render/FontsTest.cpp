@@ -92,6 +92,8 @@ TEST(Fonts, DrawsEachEmojiAsTheTextLibraryDoes) {
         EXPECT_EQ(drawn.height, expected.height) << emoji;
         EXPECT_TRUE(drawn.pixels == expected.pixels) << emoji;
     }
+    // An art table's row may leave the emoji out.
+    EXPECT_TRUE(fonts.emoji("").empty());
 }
 
 }  // namespace
