@@ -20,7 +20,7 @@ std::string_view take(std::string_view& rest, std::uint64_t count) {
     if (count > rest.size()) [[unlikely]] {
         refuse("the record is cut short");
     }
-    const std::string_view taken(rest.data(), count);
+    const std::string_view taken = rest.substr(0, count);
     rest.remove_prefix(count);
     return taken;
 }
@@ -31,7 +31,7 @@ std::uint64_t takeUnsigned(std::string_view& rest) {
     const auto bytes = take(rest, sizeof(Unsigned));
     Unsigned value = 0;
     if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&value, bytes.data(), sizeof value);
+        std::memcpy(&value, &bytes.front(), sizeof value);
     } else {
         for (std::size_t byte = 0; byte < sizeof value; ++byte) {
             value |= Unsigned{static_cast<unsigned char>(bytes[byte])} << (8 * byte);
