@@ -34,6 +34,10 @@ bool DatabaseError::isDamage() const {
     return code_ == SQLITE_NOTADB || code_ == SQLITE_CORRUPT;
 }
 
+bool DatabaseError::isBusy() const {
+    return (code_ & 0xff) == SQLITE_BUSY;
+}
+
 void Statement::Finalize::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }

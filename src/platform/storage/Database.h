@@ -22,6 +22,8 @@ public:
 
     /// The file is no database, or no longer a whole one.
     bool isDamage() const;
+    /// Another connection held the lock that was needed.
+    bool isBusy() const;
 
 private:
     int code_;

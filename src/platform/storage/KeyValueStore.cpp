@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <chrono>
+#include <thread>
 
 #include "platform/storage/Database.h"
 
@@ -11,10 +13,22 @@ namespace fs = std::filesystem;
 namespace {
 
 Database openStore(const fs::path& file) {
+    // Two clients that set up one new store at the same moment can each hold the read lock that the other's first
+    // write has to wait out. SQLite then fails one of them at once rather than let both wait, and as every step is
+    // one that may be taken twice, that one takes them again.
+    constexpr int kAttempts = 50;
+    constexpr std::chrono::milliseconds kPause{20};
     Database database(file, Database::Mode::ReadWrite);
-    database.useWriteAheadLog();
-    database.execute("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value BLOB) WITHOUT ROWID");
-    return database;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            database.useWriteAheadLog();
+            database.execute("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value BLOB) WITHOUT ROWID");
+            return database;
+        } catch (const DatabaseError& error) {
+            if (!error.isBusy() || attempt == kAttempts) throw;
+            std::this_thread::sleep_for(kPause);
+        }
+    }
 }
 
 void setAside(const fs::path& file) {

@@ -1,6 +1,9 @@
 // Area: platform
 #include <gmock/gmock.h>
 
+#include <latch>
+#include <thread>
+
 #include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/KeyValueStore.h"
@@ -38,6 +41,29 @@ TEST(KeyValueStore, AnUnreadableFileIsSetAside) {
     KeyValueStore(folder / "store").setInteger("n", 1);
     EXPECT_EQ(KeyValueStore(folder / "store").getInteger("n"), 1);
     EXPECT_EQ(readFile(folder / "store.damaged-1"), rubbish);
+}
+
+TEST(KeyValueStore, TwoClientsMayCreateOneStoreAtOnce) {
+    for (int round = 0; round < 20; ++round) {
+        const TemporaryDirectory folder;
+        std::latch ready(2);
+        const auto client = [&](const char* key) {
+            ready.arrive_and_wait();
+            try {
+                KeyValueStore(folder / "store").setInteger(key, round);
+            } catch (const DatabaseError& error) {
+                ADD_FAILURE() << key << ": " << error.what();
+            }
+        };
+        std::thread first(client, "first");
+        std::thread second(client, "second");
+        first.join();
+        second.join();
+        const KeyValueStore after(folder / "store");
+        EXPECT_EQ(after.getInteger("first"), round);
+        EXPECT_EQ(after.getInteger("second"), round);
+        EXPECT_FALSE(std::filesystem::exists(folder / "store.damaged-1"));
+    }
 }
 
 TEST(Database, AFailedTransactionKeepsNothing) {
