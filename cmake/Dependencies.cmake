@@ -2,6 +2,21 @@
 find_package(PkgConfig REQUIRED)
 # FreeType is what SDL2_ttf draws with; the emoji are read through it directly.
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf freetype2)
+
+# The libraries in which most of the loader's symbol lookups end at a start, most first, as measured on Debian 12: the
+# C library, then those that SDL loads for sound, the desktop and text. A program names them first (see
+# lair_program), each one only where SDL loads it anyway, so that nothing more is loaded. Every lookup's answer stays
+# the same (compared over all the symbols that a start binds).
+set(looked_up_first libasound.so.2 libpulse.so.0 libdbus-1.so.3 libX11.so.6 libsystemd.so.0 libharfbuzz.so.0
+    libFLAC.so.12 libfreetype.so.6 libpng16.so.16 libwayland-client.so.0 libm.so.6 libzstd.so.1)
+execute_process(COMMAND ldd ${SDL_LINK_LIBRARIES} OUTPUT_VARIABLE loaded ERROR_QUIET)
+set(LAIR_LOOKED_UP_FIRST libc.so.6)
+foreach(library IN LISTS looked_up_first)
+  string(REPLACE "." "\\." pattern ${library})
+  if(loaded MATCHES "[ \t]${pattern} =>")
+    list(APPEND LAIR_LOOKED_UP_FIRST ${library})
+  endif()
+endforeach()
 # Only the headers of these two: each library is opened when it is first needed (platform/render/PictureLibrary.cpp,
 # platform/assets/Zip.cpp).
 pkg_check_modules(SDL_IMAGE REQUIRED SDL2_image)

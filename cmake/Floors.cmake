@@ -14,17 +14,28 @@ function(lair_defaults target)
   target_precompile_headers(${target} REUSE_FROM lair_precompiled)
 endfunction()
 
+# GNU ld packs the program's relative relocations into a bitmap that the loader applies in a fraction of the time.
+# mold packs them too, but leaves out the version that tells an older loader that it cannot run the program, so the
+# C library's loader refuses it.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=bfd;LINKER:-z,pack-relative-relocs" LAIR_PACKED_RELOCATIONS)
+
 # Makes the target a program that players start, and whose start is kept short. It carries its own copy of the C++
 # runtime: nothing else that it loads at the start needs the shared one, whose symbol lookups were a fifth of the
 # loader's work. The picture library, opened later, brings the shared runtime along behind its C interface, where the
-# two never meet. And the loader looks each symbol up in the program's libraries in the order that they are named:
-# most lookups end in the C library, so it is named first. Sanitizer builds are left as they are: the sanitizers
-# replace the shared runtime's allocation, and their own library has to come first.
+# two never meet. And the loader looks each symbol up in the program's libraries in the order that they are named,
+# paying for each library that it passes: the libraries where most lookups end are named first (see
+# LAIR_LOOKED_UP_FIRST). Sanitizer builds are left as they are: the sanitizers replace the shared runtime's
+# allocation, and their own library has to come first.
 function(lair_program target)
   if(NOT LAIR_SANITIZE)
     set_target_properties(${target} PROPERTIES LAIR_OWN_RUNTIME ON)
+    list(TRANSFORM LAIR_LOOKED_UP_FIRST PREPEND -l: OUTPUT_VARIABLE first)
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc
-                        LINKER:--push-state,--no-as-needed -l:libc.so.6 LINKER:--pop-state)
+                        LINKER:--push-state,--no-as-needed ${first} LINKER:--pop-state)
+    if(LAIR_PACKED_RELOCATIONS)
+      target_link_options(${target} PRIVATE -fuse-ld=bfd LINKER:-z,pack-relative-relocs)
+    endif()
   endif()
 endfunction()
 
