@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <cstdio>
+
 #include "platform/core/Random.h"
 #include "public/number/Digits.h"
 #include "public/number/NumberText.h"
@@ -25,6 +29,22 @@ TEST(NumberText, KeepsFourteenDigitsAndNeverUsesAnExponent) {
                                                     {1.5e-7, "0.00000015"},
                                                     {123456789012345678.0, "123456789012350000"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(numberText(number), text);
+}
+
+TEST(NumberText, WritesShortDecimalsAndTheirNeighboursAsTheirRoundingToFourteenDigits) {
+    // Short decimals are written without the general conversion, which must not change a digit: the C library's
+    // "%.14g" writes these magnitudes without an exponent and serves as the reference.
+    Random random(11);
+    for (int round = 0; round < 3000; ++round) {
+        const int places = static_cast<int>(random.between(1, 8));
+        const double decimal = static_cast<double>(random.between(-99'999'999, 99'999'999)) / std::pow(10, places);
+        for (const double number : {decimal, std::nextafter(decimal, 0.0), std::nextafter(decimal, 1e300)}) {
+            if (std::abs(number) < 1e-4 || number == std::trunc(number)) continue;
+            std::array<char, 64> expected{};
+            std::snprintf(expected.data(), expected.size(), "%.14g", number);
+            ASSERT_EQ(numberText(number), expected.data()) << places;
+        }
+    }
 }
 
 TEST(NumberText, ReadsOnlyWholeNumerals) {

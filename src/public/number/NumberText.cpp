@@ -10,6 +10,28 @@ namespace {
 
 constexpr int kSignificantDigits = 14;
 constexpr double kFirstInexactWhole = 1e14;
+constexpr int kMostShortDecimals = 6;
+
+/// A number that is the double nearest to a decimal with a few places and at most 14 digits, written as that
+/// decimal. Rounding the number to 14 significant digits gives the same: the double lies within half its last bit
+/// of the decimal, far closer than half a step of the rounding. Most of the game's fractions are such decimals,
+/// and this spares them the general conversion.
+std::optional<std::string> asShortDecimal(double number) {
+    double scale = 1;
+    for (std::size_t decimals = 1; decimals <= kMostShortDecimals; ++decimals) {
+        scale *= 10;
+        const double scaled = std::nearbyint(std::abs(number) * scale);
+        if (scaled >= kFirstInexactWhole) return std::nullopt;
+        // Both are exact, so the quotient is the double nearest to the decimal.
+        if (scaled / scale != std::abs(number)) continue;
+        std::string digits = std::to_string(static_cast<std::int64_t>(scaled));
+        if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
+        digits.insert(digits.size() - decimals, 1, '.');
+        if (number < 0) digits.insert(0, 1, '-');
+        return digits;
+    }
+    return std::nullopt;
+}
 
 /// Writes out "d.ddde±x" in full.
 std::string withoutExponent(std::string_view scientific) {
@@ -41,6 +63,7 @@ std::string numberText(double number) {
     }
     if (std::isnan(number)) return "nan";
     if (std::isinf(number)) return number < 0 ? "-inf" : "inf";
+    if (auto decimal = asShortDecimal(number)) return *std::move(decimal);
 
     std::array<char, 32> buffer;
     const char* end =
