@@ -2,7 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/Errors.h"
 
@@ -25,6 +30,23 @@ public:
 
 private:
     std::shared_ptr<SocketLink> link_;
+};
+
+/// Holds back a socket's small writes while it is alive, so that they leave as one packet when it ends: on loopback
+/// each packet costs the sender the whole of both ends' work in the kernel.
+class HeldBack {
+public:
+    explicit HeldBack(lws* connection) : socket_(lws_get_socket_fd(connection)) { cork(1); }
+    ~HeldBack() { cork(0); }
+    HeldBack(const HeldBack&) = delete;
+    HeldBack& operator=(const HeldBack&) = delete;
+
+private:
+    void cork(int on) const {
+        if (socket_ >= 0) setsockopt(socket_, IPPROTO_TCP, TCP_CORK, &on, sizeof on);
+    }
+
+    int socket_;
 };
 
 /// For the other reasons the library's pointer and size mean other things.
@@ -113,6 +135,8 @@ int SocketLink::flush() {
         lws_close_reason(connection_, LWS_CLOSE_STATUS_NORMAL, nullptr, 0);
         return kCloseConnection;
     }
+    std::optional<HeldBack> heldBack;
+    if (outbox_.size() > 1) heldBack.emplace(connection_);
     for (; !outbox_.empty() && !lws_send_pipe_choked(connection_); outbox_.pop_front()) {
         auto* bytes = reinterpret_cast<unsigned char*>(outbox_.front().data()) + LWS_PRE;
         if (lws_write(connection_, bytes, outbox_.front().size() - LWS_PRE, LWS_WRITE_TEXT) < 0)
