@@ -137,10 +137,13 @@ int SocketLink::flush() {
     }
     std::optional<HeldBack> heldBack;
     if (outbox_.size() > 1) heldBack.emplace(connection_);
-    for (; !outbox_.empty() && !lws_send_pipe_choked(connection_); outbox_.pop_front()) {
+    // The socket has room at the start of a writeable callback. A write that it takes only in part leaves the rest
+    // with the library, and nothing may follow until the next writeable callback.
+    for (bool room = true; room && !outbox_.empty(); outbox_.pop_front()) {
         auto* bytes = reinterpret_cast<unsigned char*>(outbox_.front().data()) + LWS_PRE;
         if (lws_write(connection_, bytes, outbox_.front().size() - LWS_PRE, LWS_WRITE_TEXT) < 0)
             return kCloseConnection;
+        room = !lws_partial_buffered(connection_);
     }
     if (!outbox_.empty() || closing_) lws_callback_on_writable(connection_);
     return 0;
