@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <span>
 #include <unordered_map>
+#include <variant>
 
 #include "platform/core/Errors.h"
 #include "platform/ui/Clip.h"
@@ -55,42 +56,80 @@ Setter all(std::vector<Setter> setters) {
 
 // Placement. Of a start, an end and a size, which cannot all hold, the later ones win.
 
-using PlacementChange = std::function<void(Placement&)>;
+// Each change is a plain value, so that a run of them is one block of memory and not one allocation each.
+struct StartAt {
+    Span Placement::*axis;
+    Length length;
+};
+struct EndAt {
+    Span Placement::*axis;
+    Length length;
+};
+/// None for a size that follows the content.
+struct SizeOf {
+    Span Placement::*axis;
+    std::optional<Length> length;
+};
+struct InsetBy {
+    Insets sides;
+};
+struct Free {
+    bool free;
+};
+
+using PlacementChange = std::variant<StartAt, EndAt, SizeOf, InsetBy, Free>;
 using PlacementChanges = std::vector<PlacementChange>;
+
+void apply(const StartAt& change, Placement& placement) {
+    Span& span = placement.*change.axis;
+    span.start = change.length;
+    if (change.length.flexible) span.end.reset();
+}
+
+void apply(const EndAt& change, Placement& placement) {
+    Span& span = placement.*change.axis;
+    span.end = change.length;
+    if (span.start && span.start->flexible) span.start.reset();
+}
+
+void apply(const SizeOf& change, Placement& placement) {
+    Span& span = placement.*change.axis;
+    span.size = change.length;
+    span.hugs = !change.length;
+    if (span.start) span.end.reset();
+}
+
+void apply(const InsetBy& change, Placement& placement) {
+    const Insets& sides = change.sides;
+    placement.horizontal = {Length{sides.left}, Length{sides.right}};
+    placement.vertical = {Length{sides.top}, Length{sides.bottom}};
+}
+
+void apply(const Free& change, Placement& placement) {
+    placement.free = change.free;
+}
 
 /// Several changes in one go, so that the placement is copied and set once.
 Setter onPlacement(PlacementChanges changes) {
     return [changes = std::move(changes)](Widget& target, Widget&) {
         Placement placement = target.placement();
-        for (const PlacementChange& change : changes) change(placement);
+        for (const PlacementChange& change : changes) {
+            std::visit([&](const auto& each) { apply(each, placement); }, change);
+        }
         target.setPlacement(placement);
     };
 }
 
 PlacementChange start(Span Placement::*axis, const Value& value) {
-    return [axis, length = values::length(value.text, "center")](Placement& placement) {
-        Span& span = placement.*axis;
-        span.start = length;
-        if (length.flexible) span.end.reset();
-    };
+    return StartAt{axis, values::length(value.text, "center")};
 }
 
 PlacementChange end(Span Placement::*axis, const Value& value) {
-    return [axis, length = values::length(value.text)](Placement& placement) {
-        Span& span = placement.*axis;
-        span.end = length;
-        if (span.start && span.start->flexible) span.start.reset();
-    };
+    return EndAt{axis, values::length(value.text)};
 }
 
 PlacementChange size(Span Placement::*axis, const Value& value) {
-    const auto length = value.text == "auto" ? std::nullopt : std::optional(values::length(value.text, "fill"));
-    return [axis, length](Placement& placement) {
-        Span& span = placement.*axis;
-        span.size = length;
-        span.hugs = !length;
-        if (span.start) span.end.reset();
-    };
+    return SizeOf{axis, value.text == "auto" ? std::nullopt : std::optional(values::length(value.text, "fill"))};
 }
 
 /// One word of an attribute that stands for several.
@@ -107,10 +146,7 @@ void shorthand(const Value& value, std::initializer_list<PlacementPart> parts, P
 }
 
 PlacementChange inset(const Value& value) {
-    return [sides = values::insets(value.text)](Placement& placement) {
-        placement.horizontal = {Length{sides.left}, Length{sides.right}};
-        placement.vertical = {Length{sides.top}, Length{sides.bottom}};
-    };
+    return InsetBy{values::insets(value.text)};
 }
 
 // Boxes.
@@ -246,7 +282,7 @@ std::span<const std::pair<std::string_view, PlacementCompiler>> placementCompile
                           {size, &Placement::horizontal}, {size, &Placement::vertical}}, c);
         }},
         {"inset", [](V v, C c) { c.push_back(inset(v)); }},
-        {"free", [](V v, C c) { c.push_back([free = v.flag()](Placement& placement) { placement.free = free; }); }},
+        {"free", [](V v, C c) { c.push_back(Free{v.flag()}); }},
     };
     // clang-format on
     return table;
