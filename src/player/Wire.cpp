@@ -41,8 +41,10 @@ struct Reading {
     }
     void operator()(Slots& kept, const std::optional<std::vector<Int>>& sent, const Range& range) const {
         if (!sent) return;
-        kept = {};
-        for (const Int entry : *sent) kept.set(kept.size() + 1, range.nearest(entry));
+        std::vector<Int> entries;
+        entries.reserve(sent->size());
+        for (const Int entry : *sent) entries.push_back(range.nearest(entry));
+        kept = Slots(std::move(entries));
     }
     void operator()(Slots& skills, const std::optional<std::vector<proto::intTable2>>& sent) const {
         for (const auto& slot : proto::entries(sent)) {
