@@ -82,6 +82,11 @@ TEST(BigNum, ShortOperandsStayPlainNumbers) {
     EXPECT_EQ(both(byBigInt("12345", "6789")), "83810205 83810205");
     EXPECT_EQ(byBigInt(-3, 0.5, true).text(), "-2");
     EXPECT_EQ(floorBigInt(12345.67).text(), "12345");
+    // An operand counts as its text reads: 0.1 + 0.2 as 0.3, while 0.5 and -0 are what they are.
+    EXPECT_EQ(addBigInt(0.1 + 0.2, 0.6).toDouble(), 0.3 + 0.6);
+    EXPECT_EQ(byBigInt(0.1 + 0.2, 3).toDouble(), 0.3 * 3);
+    EXPECT_EQ(addBigInt(0.5, 1.25).toDouble(), 1.75);
+    EXPECT_FALSE(std::signbit(byBigInt(-0.0, 1.5).toDouble()));
 }
 
 TEST(BigNum, LongSumsDropTheFractionUnlessAsked) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <span>
 
 #include "public/number/Digits.h"
@@ -50,7 +51,14 @@ double decimalValue(std::string_view text) {
 /// A big number taken apart for the arithmetic: its text, and of that the sign, the integer digits and two decimals.
 class Operand {
 public:
-    explicit Operand(const BigNum& value) : written_(value.isPlain() ? value.text() : std::string()) {
+    explicit Operand(const BigNum& value) {
+        if (value.isPlain()) {
+            // As `text` writes it: a number that is not finite as 0.
+            WrittenNumber written = writtenNumber(std::isfinite(value.number_) ? value.number_ : 0);
+            written_ = std::move(written.text);
+            // Adding 0 turns -0, which is written as 0, into 0.
+            if (written.readsBack) readBack_ = value.number_ + 0.0;
+        }
         text = value.isPlain() ? written_ : value.digits_;
         const std::string_view magnitude = text.substr(text.starts_with('-'));
         const std::size_t point = magnitude.find('.');
@@ -60,7 +68,8 @@ public:
     }
     Operand(const Operand&) = delete;
 
-    double number() const { return decimalValue(text); }
+    /// The value of the text. A plain number whose text reads back needs no reading.
+    double number() const { return readBack_ ? *readBack_ : decimalValue(text); }
 
     /// The magnitude times ten to the power of `decimals`, which is no fewer than the value has.
     std::string_view scaled(std::size_t decimals) {
@@ -92,6 +101,7 @@ private:
     }
 
     std::string written_;
+    std::optional<double> readBack_;
     std::string scaled_;
 };
 

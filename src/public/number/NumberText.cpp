@@ -56,19 +56,23 @@ std::string_view trimmed(std::string_view text) {
 
 }  // namespace
 
-std::string numberText(double number) {
+WrittenNumber writtenNumber(double number) {
     const double size = std::abs(number);
     if (size < kFirstInexactWhole && number == std::trunc(number)) {
-        return std::to_string(static_cast<std::int64_t>(number));
+        return {std::to_string(static_cast<std::int64_t>(number)), true};
     }
-    if (std::isnan(number)) return "nan";
-    if (std::isinf(number)) return number < 0 ? "-inf" : "inf";
-    if (auto decimal = asShortDecimal(number)) return *std::move(decimal);
+    if (std::isnan(number)) return {"nan"};
+    if (std::isinf(number)) return {number < 0 ? "-inf" : "inf"};
+    if (auto decimal = asShortDecimal(number)) return {*std::move(decimal), true};
 
     std::array<char, 32> buffer;
     const char* end =
         std::to_chars(buffer.begin(), buffer.end(), size, std::chars_format::scientific, kSignificantDigits - 1).ptr;
-    return (number < 0 ? "-" : "") + withoutExponent({buffer.data(), end});
+    return {(number < 0 ? "-" : "") + withoutExponent({buffer.data(), end})};
+}
+
+std::string numberText(double number) {
+    return writtenNumber(number).text;
 }
 
 std::optional<double> toNumber(std::string_view text) {

@@ -10,6 +10,13 @@ namespace lair {
 /// How every number is written into a text: at most 14 significant digits, no ".0" and never an exponent.
 std::string numberText(double number);
 
+/// A number's text, and whether reading that text gives back a number equal to it rather than one rounded.
+struct WrittenNumber {
+    std::string text;
+    bool readsBack = false;
+};
+WrittenNumber writtenNumber(double number);
+
 template <std::integral Whole>
 std::string numberText(Whole number) {
     return std::to_string(number);
