@@ -28,6 +28,23 @@ void stopCountingMemory() {
     [[maybe_unused]] static const int once = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 }
 
+/// A file that nothing writes while it is open, named as SQLite's URIs name it. Told so, SQLite takes no locks on it
+/// and looks for no journal beside it: a new version replaces the file whole. Escaped are the bytes that would
+/// otherwise begin a query or a fragment, or an escape of their own.
+std::string unchangingFile(const std::filesystem::path& file) {
+    std::string uri = file.is_absolute() ? "file://" : "file:";
+    for (const char byte : file.string()) {
+        if (byte == '%' || byte == '?' || byte == '#') {
+            constexpr char kDigits[] = "0123456789ABCDEF";
+            const auto value = static_cast<unsigned char>(byte);
+            uri += {'%', kDigits[value >> 4], kDigits[value & 0xf]};
+        } else {
+            uri += byte;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 bool DatabaseError::isDamage() const {
@@ -137,9 +154,12 @@ void Database::Close::operator()(sqlite3* connection) const {
 
 Database::Database(const std::filesystem::path& file, Mode mode) {
     stopCountingMemory();
-    const int access = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* connection = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &connection, access | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int code = mode == Mode::ReadOnly
+                         ? sqlite3_open_v2(unchangingFile(file).c_str(), &connection,
+                                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
+                         : sqlite3_open_v2(file.c_str(), &connection,
+                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     connection_.reset(connection);
     if (code != SQLITE_OK) throw DatabaseError(code, file.string() + ": " + sqlite3_errstr(code));
     sqlite3_busy_timeout(connection, kBusyWaitMilliseconds);

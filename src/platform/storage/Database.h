@@ -109,7 +109,7 @@ class Database {
 public:
     enum class Mode { ReadOnly, ReadWrite };
 
-    /// `ReadWrite` creates the file when it is missing.
+    /// `ReadWrite` creates the file when it is missing. `ReadOnly` is for a file that nothing writes while it is open.
     Database(const std::filesystem::path& file, Mode mode);
     static Database inMemory();
 

@@ -142,6 +142,20 @@ TEST(Database, ACellGivesBackEveryTypeAsStored) {
     EXPECT_FALSE(rows.step());
 }
 
+// Bytes that a URI would take for its own syntax stay part of the name, and a missing file is no new empty one.
+TEST(Database, AReadOnlyFileIsFoundByItsExactName) {
+    const TemporaryDirectory folder;
+    for (const char* name : {"plain.db", "50%25 a?b=c#d.db", "%"}) {
+        const auto file = folder / name;
+        Database(file, Database::Mode::ReadWrite).execute("CREATE TABLE t (v); INSERT INTO t VALUES (7)");
+        auto rows = Database(file, Database::Mode::ReadOnly).query("SELECT v FROM t");
+        ASSERT_TRUE(rows.step()) << name;
+        EXPECT_EQ(rows.integer(0), 7);
+    }
+    EXPECT_THROW(Database(folder / "50%25 a", Database::Mode::ReadOnly), DatabaseError);
+    EXPECT_FALSE(std::filesystem::exists(folder / "50%25 a"));
+}
+
 TEST(Files, DownloadsShadowPackagedFiles) {
     const TemporaryDirectory folder;
     Files files(folder / "writable", folder / "packaged");
