@@ -1,6 +1,7 @@
 #include "platform/render/Bitmap.h"
 
 #include <sys/mman.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <algorithm>
 #include <array>
@@ -156,7 +157,7 @@ Bitmap::Bitmap(int columns, int rows)
 Pixels::Pixels(int width, int height)
     : width_(width), height_(height), heap_(std::make_unique_for_overwrite<std::byte[]>(bytes())) {}
 
-Pixels Pixels::fromFile(int descriptor, std::size_t offset, int width, int height) {
+std::optional<Pixels> Pixels::fromFile(int descriptor, std::span<std::byte> header, int width, int height) {
     // Smaller blocks of the heap mostly land on pages that are in place already, and copying the pixels there costs
     // less than mapping pages of the file. From this size on the C library gives a block fresh pages of its own,
     // which the system's cache of the file spares: its pages are mapped all at once, with nothing cleared or copied.
@@ -164,17 +165,22 @@ Pixels Pixels::fromFile(int descriptor, std::size_t offset, int width, int heigh
     Pixels pixels;
     pixels.width_ = width;
     pixels.height_ = height;
+    const std::size_t bytes = header.size() + pixels.bytes();
     if (pixels.bytes() < kMappedFrom) {
-        pixels.heap_ = std::make_unique_for_overwrite<std::byte[]>(pixels.bytes());
-        const auto read = pread(descriptor, pixels.heap_.get(), pixels.bytes(), static_cast<off_t>(offset));
-        return read == static_cast<ssize_t>(pixels.bytes()) ? std::move(pixels) : Pixels();
+        // The header and the pixels in one read.
+        if (pixels.bytes() > 0) pixels.heap_ = std::make_unique_for_overwrite<std::byte[]>(pixels.bytes());
+        std::array<iovec, 2> parts{{{header.data(), header.size()}, {pixels.heap_.get(), pixels.bytes()}}};
+        const auto read = preadv(descriptor, parts.data(), pixels.heap_ ? 2 : 1, 0);
+        if (read != static_cast<ssize_t>(bytes)) return std::nullopt;
+        if (!pixels.heap_) pixels.width_ = pixels.height_ = 0;
+        return pixels;
     }
     // From the start of the file, since a mapping starts at a page.
-    pixels.offset_ = offset;
-    const std::size_t bytes = offset + pixels.bytes();
+    pixels.offset_ = header.size();
     void* const mapping = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | kAllPagesAtOnce, descriptor, 0);
-    if (mapping == MAP_FAILED) return {};
+    if (mapping == MAP_FAILED) return std::nullopt;
     pixels.mapping_ = {mapping, {bytes}};
+    std::memcpy(header.data(), mapping, header.size());
     return pixels;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,10 +41,11 @@ public:
     Pixels() = default;
     /// From the heap, not cleared.
     Pixels(int width, int height);
-    /// The part of an open file that holds the pixels, from `offset` on: read into the heap, or, when large, mapped
-    /// from the file. Nothing when the file holds fewer or the system cannot. A mapping outlives the descriptor, and
-    /// holds what the file held as long as the file is replaced rather than written over.
-    static Pixels fromFile(int descriptor, std::size_t offset, int width, int height);
+    /// The pixels that follow a header at the start of an open file, which must be that long: read into the heap in
+    /// one go with the header, or, when large, mapped from the file, and the header copied from there. Nothing when
+    /// the system cannot. A mapping outlives the descriptor, and holds what the file held as long as the file is
+    /// replaced rather than written over.
+    static std::optional<Pixels> fromFile(int descriptor, std::span<std::byte> header, int width, int height);
 
     bool empty() const { return data() == nullptr; }
     int width() const { return width_; }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/storage/Files.h"
@@ -50,6 +51,13 @@ constexpr int kLargestSide = 1 << 14;
 
 std::size_t pixelBytes(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Color);
+}
+
+/// The width and height that a header gives.
+std::pair<int, int> announcedSize(std::span<const std::byte, kHeaderBytes> header) {
+    std::array<std::int32_t, 2> size{};
+    std::memcpy(size.data(), header.data() + kMark.size() + kDigestBytes, sizeof size);
+    return {size[0], size[1]};
 }
 
 std::string sized(std::string_view identity, int width, int height) {
@@ -106,47 +114,53 @@ fs::path RasterStore::fileFor(std::string_view identity, std::string_view extens
     return named ? fs::path(fileFor(*named, extension)) : fs::path();
 }
 
-std::optional<RasterStore::Entry> RasterStore::open(const Digest& digest) const {
+std::optional<RasterStore::Entry> RasterStore::open(const Digest& digest,
+                                                    std::optional<std::pair<int, int>> size) const {
     const std::string file = fileFor(digest, kExtension);
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return std::nullopt;
     // Pixels that are mapped stay so once the file is closed.
-    auto entry = entryIn(descriptor, digest);
+    auto entry = entryIn(descriptor, digest, size);
     close(descriptor);
     return entry;
 }
 
-std::optional<RasterStore::Entry> RasterStore::entryIn(int descriptor, const Digest& digest) {
+std::optional<RasterStore::Entry> RasterStore::entryIn(int descriptor, const Digest& digest,
+                                                       std::optional<std::pair<int, int>> size) {
     struct stat status {};
-    std::array<char, kHeaderBytes> header{};
-    if (fstat(descriptor, &status) != 0 ||
-        pread(descriptor, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size()))
+    std::array<std::byte, kHeaderBytes> header{};
+    if (fstat(descriptor, &status) != 0) return std::nullopt;
+    // Where the caller does not know the size, the header tells it, and is read again with the pixels.
+    if (!size) {
+        if (pread(descriptor, header.data(), header.size(), 0) != static_cast<ssize_t>(header.size()))
+            return std::nullopt;
+        size = announcedSize(header);
+    }
+    // Nothing unless the file holds exactly the pixels of that size, and its header is whole and sound, announces the
+    // same size and names the digest that the file is named by (a file copied or renamed from another entry has the
+    // other one's). The store replaces a file rather than writing over it, so what is mapped stays whole.
+    const auto [width, height] = *size;
+    if (width < 0 || height < 0 || width > kLargestSide || height > kLargestSide || (width == 0) != (height == 0) ||
+        static_cast<std::size_t>(status.st_size) != kHeaderBytes + pixelBytes(width, height))
         return std::nullopt;
+    auto pixels = Pixels::fromFile(descriptor, header, width, height);
+    if (!pixels || announcedSize(header) != size) return std::nullopt;
     Digest kept{};
     std::array<std::int32_t, kNumbers> numbers{};
     std::memcpy(kept.data(), header.data() + kMark.size(), sizeof kept);
     std::memcpy(numbers.data(), header.data() + kMark.size() + sizeof kept, sizeof numbers);
-    const auto [width, height] = std::pair(numbers[0], numbers[1]);
-    // Nothing unless the header is whole and sound, names the digest that the file is named by (a file copied or
-    // renamed from another entry has the other one's), and the file holds exactly the pixels that it announces. The
-    // store replaces a file rather than writing over it, so what is mapped stays whole.
-    if (!std::equal(kMark.begin(), kMark.end(), header.begin()) || kept != digest || width < 0 || height < 0 ||
-        width > kLargestSide || height > kLargestSide || (width == 0) != (height == 0) ||
-        static_cast<std::size_t>(status.st_size) != kHeaderBytes + pixelBytes(width, height))
-        return std::nullopt;
-    Pixels pixels = width > 0 ? Pixels::fromFile(descriptor, kHeaderBytes, width, height) : Pixels();
-    if (width > 0 && pixels.empty()) return std::nullopt;
+    if (std::memcmp(header.data(), kMark.data(), kMark.size()) != 0 || kept != digest) return std::nullopt;
     // Marked as lately used unless it already is: a start reads hundreds of them, and an hour is close enough to tell
     // which go first.
     constexpr std::time_t kMarkLasts = std::time_t{60} * 60;
     if (std::time(nullptr) - status.st_mtime > kMarkLasts) futimens(descriptor, nullptr);
-    return Entry(std::move(pixels), {numbers[2], numbers[3], numbers[4]});
+    return Entry(std::move(*pixels), {numbers[2], numbers[3], numbers[4]});
 }
 
 std::optional<RasterStore::Kept> RasterStore::load(std::string_view identity) {
     const auto named = digest(identity);
     if (!named) return std::nullopt;
-    auto entry = open(*named);
+    auto entry = open(*named, std::nullopt);
     if (!entry) return std::nullopt;
     Kept kept{entry->width() > 0 ? Bitmap(entry->width(), entry->height()) : Bitmap(), entry->numbers()};
     if (!kept.bitmap.empty()) std::memcpy(kept.bitmap.pixels.data(), entry->pixels().data(), entry->pixels().bytes());
@@ -165,9 +179,7 @@ std::optional<RasterStore::Entry> RasterStore::open(std::string_view identity, i
     if (width <= 0 || height <= 0) return std::nullopt;
     const auto named = digest(sized(identity, width, height));
     if (!named) return std::nullopt;
-    auto entry = open(*named);
-    if (!entry || entry->width() != width || entry->height() != height) return std::nullopt;
-    return entry;
+    return open(*named, std::pair(width, height));
 }
 
 void RasterStore::save(std::string_view identity, int width, int height, const std::byte* pixels, std::ptrdiff_t pitch,

@@ -82,8 +82,9 @@ private:
     std::optional<Digest> digest(std::string_view identity) const;
     /// The file's name as text, which is all that opening it needs.
     std::string fileFor(const Digest& digest, std::string_view extension) const;
-    std::optional<Entry> open(const Digest& digest) const;
-    static std::optional<Entry> entryIn(int descriptor, const Digest& digest);
+    /// The entry of that width and height, or of whatever size its header gives when none is.
+    std::optional<Entry> open(const Digest& digest, std::optional<std::pair<int, int>> size) const;
+    static std::optional<Entry> entryIn(int descriptor, const Digest& digest, std::optional<std::pair<int, int>> size);
     void write(const Digest& digest, int width, int height, const std::byte* pixels, std::ptrdiff_t pitch,
                const std::array<std::int32_t, 3>& numbers);
     void measure();
