@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -64,16 +65,16 @@ std::string sized(std::string_view identity, int width, int height) {
     return fmt::format("{}x{}\n{}", width, height, identity);
 }
 
-/// The running program's file, its size and when it was written.
+/// The running program's file, its size and when it was written. Asked of the process's own link to it, which stays
+/// with the file that runs even once a new build takes its place.
 std::string runningProgram() {
-    std::error_code error;
-    const fs::path program = fs::canonical("/proc/self/exe", error);
-    if (error) return {};
-    const auto bytes = fs::file_size(program, error);
-    if (error) return {};
-    const auto written = fs::last_write_time(program, error);
-    if (error) return {};
-    return fmt::format("{} {} {}", program.string(), bytes, written.time_since_epoch().count());
+    constexpr const char* kOwnProgram = "/proc/self/exe";
+    std::array<char, PATH_MAX> path{};
+    const ssize_t length = readlink(kOwnProgram, path.data(), path.size());
+    struct stat status {};
+    if (length <= 0 || static_cast<std::size_t>(length) == path.size() || stat(kOwnProgram, &status) != 0) return {};
+    return fmt::format("{} {} {}.{:09}", std::string_view(path.data(), static_cast<std::size_t>(length)),
+                       status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
 }
 
 /// A file that went meanwhile counts for nothing, and not as the largest size there is.

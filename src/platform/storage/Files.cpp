@@ -1,11 +1,12 @@
 #include "platform/storage/Files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -65,17 +66,30 @@ bool put(const Path& file, std::string_view bytes, std::ios::openmode mode) {
     return stream.good();
 }
 
+/// All that an open regular file holds.
+std::optional<std::string> contentsOf(int descriptor) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t read = ::read(descriptor, bytes.data() + done, bytes.size() - done);
+        if (read < 0 && errno == EINTR) continue;
+        // One that shrank meanwhile is not whole.
+        if (read <= 0) return std::nullopt;
+        done += static_cast<std::size_t>(read);
+    }
+    return bytes;
+}
+
 }  // namespace
 
 std::optional<std::string> readFile(const Path& file) {
-    // A C stream: a file stream sets up a locale each time, which cost more than reading most of our files. Without
-    // a buffer of its own, which would cost another look at the file, it reads straight into ours.
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
-    struct stat status {};
-    if (!stream || ::fstat(fileno(stream.get()), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    std::setvbuf(stream.get(), nullptr, _IONBF, 0);
-    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
-    if (std::fread(bytes.data(), 1, bytes.size(), stream.get()) != bytes.size()) return std::nullopt;
+    // Straight from a descriptor: a file stream sets up a locale each time, and even a C stream takes a block of the
+    // heap, both more than reading most of our files costs.
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    auto bytes = contentsOf(descriptor);
+    ::close(descriptor);
     return bytes;
 }
 
