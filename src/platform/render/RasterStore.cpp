@@ -30,9 +30,12 @@ std::uint64_t mixed(std::uint64_t value) {
 }
 
 /// Quick to compute, eight bytes a step, and different for every seed; not meant to hold against someone who makes
-/// collisions on purpose, who could as well write the pixels. Both seeds go through the bytes together.
-std::array<std::uint64_t, 2> hashed(std::string_view bytes, const std::array<std::uint64_t, 2>& seeds) {
+/// collisions on purpose, who could as well write the pixels. Both seeds go through the bytes together, after the
+/// word that leads them, which spares a copy of the bytes to put something ahead of them.
+std::array<std::uint64_t, 2> hashed(std::string_view bytes, const std::array<std::uint64_t, 2>& seeds,
+                                    std::uint64_t lead = 0) {
     std::array<std::uint64_t, 2> state{mixed(seeds[0] ^ bytes.size()), mixed(seeds[1] ^ bytes.size())};
+    state = {mixed(state[0] ^ lead), mixed(state[1] ^ lead)};
     for (std::size_t at = 0; at < bytes.size(); at += sizeof(std::uint64_t)) {
         std::uint64_t word = 0;
         std::memcpy(&word, bytes.data() + at, std::min(sizeof word, bytes.size() - at));
@@ -61,8 +64,9 @@ std::pair<int, int> announcedSize(std::span<const std::byte, kHeaderBytes> heade
     return {size[0], size[1]};
 }
 
-std::string sized(std::string_view identity, int width, int height) {
-    return fmt::format("{}x{}\n{}", width, height, identity);
+/// A picture's size as a word that no unsized identity leads with.
+std::uint64_t sizeWord(int width, int height) {
+    return std::uint64_t{static_cast<std::uint32_t>(width)} << 32 | static_cast<std::uint32_t>(height);
 }
 
 /// The running program's file, its size and when it was written. Asked of the process's own link to it, which stays
@@ -93,9 +97,9 @@ RasterStore::RasterStore(fs::path directory, std::uintmax_t budgetBytes, std::ch
     if (const std::string program = runningProgram(); !program.empty()) seeds_ = hashed(program, {1, 2});
 }
 
-std::optional<RasterStore::Digest> RasterStore::digest(std::string_view identity) const {
+std::optional<RasterStore::Digest> RasterStore::digest(std::string_view identity, std::uint64_t size) const {
     if (!seeds_) return std::nullopt;
-    return hashed(identity, *seeds_);
+    return hashed(identity, *seeds_, size);
 }
 
 std::string RasterStore::fileFor(const Digest& digest, std::string_view extension) const {
@@ -178,7 +182,7 @@ void RasterStore::save(std::string_view identity, const Kept& kept) {
 
 std::optional<RasterStore::Entry> RasterStore::open(std::string_view identity, int width, int height) {
     if (width <= 0 || height <= 0) return std::nullopt;
-    const auto named = digest(sized(identity, width, height));
+    const auto named = digest(identity, sizeWord(width, height));
     if (!named) return std::nullopt;
     return open(*named, std::pair(width, height));
 }
@@ -186,7 +190,8 @@ std::optional<RasterStore::Entry> RasterStore::open(std::string_view identity, i
 void RasterStore::save(std::string_view identity, int width, int height, const std::byte* pixels, std::ptrdiff_t pitch,
                        const std::array<std::int32_t, 3>& numbers) {
     if (width <= 0 || height <= 0) return;
-    if (const auto named = digest(sized(identity, width, height))) write(*named, width, height, pixels, pitch, numbers);
+    if (const auto named = digest(identity, sizeWord(width, height)))
+        write(*named, width, height, pixels, pitch, numbers);
 }
 
 void RasterStore::write(const Digest& digest, int width, int height, const std::byte* pixels, std::ptrdiff_t pitch,

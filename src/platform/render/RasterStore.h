@@ -79,7 +79,8 @@ private:
     /// Names an entry, for the running build. Two independent halves put a collision beyond chance.
     using Digest = std::array<std::uint64_t, 2>;
 
-    std::optional<Digest> digest(std::string_view identity) const;
+    /// Of a picture's raster, `size` stands for its width and height; none is zero.
+    std::optional<Digest> digest(std::string_view identity, std::uint64_t size = 0) const;
     /// The file's name as text, which is all that opening it needs.
     std::string fileFor(const Digest& digest, std::string_view extension) const;
     /// The entry of that width and height, or of whatever size its header gives when none is.
