@@ -2,6 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
 namespace lair::storage {
 namespace {
 
@@ -22,10 +33,134 @@ Statement::Type typeOf(sqlite3_value* value) {
     }
 }
 
+/// Held for a few instructions at a time, so that a thread which finds it taken only gives way until it is free.
+class BriefLock {
+public:
+    void lock() {
+        while (held_.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+    }
+    void unlock() { held_.clear(std::memory_order_release); }
+
+private:
+    std::atomic_flag held_;
+};
+
+/// SQLite's memory. Preparing a statement makes and frees a hundred or so small blocks, for each of which the general
+/// allocator took three times as long: here each size has a list of the blocks last freed, from which the next one is
+/// taken, and fresh ones are cut from large slabs. Larger blocks, such as the pages of the cache, go to the general
+/// allocator. A small block that SQLite frees stays here for its next use.
+class SmallBlocks {
+public:
+    static void* allocate(int size) {
+        if (size <= 0) return nullptr;
+        const std::size_t wanted = roundUp(size) + kHeader;
+        if (wanted > kLargest) {
+            auto* block = static_cast<Block*>(std::malloc(wanted));
+            if (!block) return nullptr;
+            block->size = wanted;
+            return &block->next;
+        }
+        const int list = listFor(wanted);
+        auto& self = instance();
+        const std::lock_guard lock(self.lock_);
+        Block* block = self.free_[list];
+        if (block) {
+            self.free_[list] = block->next;
+        } else {
+            block = self.cut(wanted);
+            if (!block) return nullptr;
+        }
+        block->size = wanted;
+        return &block->next;
+    }
+
+    static void release(void* user) {
+        if (!user) return;
+        Block* block = blockOf(user);
+        if (block->size > kLargest) return std::free(block);
+        auto& self = instance();
+        const std::lock_guard lock(self.lock_);
+        Block*& first = self.free_[listFor(block->size)];
+        block->next = first;
+        first = block;
+    }
+
+    /// SQLite leaves `user` as it was when this fails.
+    static void* resize(void* user, int size) {
+        void* moved = allocate(size);
+        if (!moved || !user) return moved;
+        std::memcpy(moved, user, static_cast<std::size_t>(std::min(size, capacity(user))));
+        release(user);
+        return moved;
+    }
+
+    static int capacity(void* user) { return user ? static_cast<int>(blockOf(user)->size - kHeader) : 0; }
+
+    /// The size that a block for `size` bytes really has.
+    static std::size_t roundUp(int size) {
+        const auto bytes = static_cast<std::size_t>(size);
+        if (bytes + kHeader > kLargest) return (bytes + 7) & ~std::size_t{7};
+        return (kSmallest << listFor(bytes + kHeader)) - kHeader;
+    }
+
+private:
+    /// A block starts with its size, header included; a free one then holds the next free block of that size.
+    struct Block {
+        std::size_t size;
+        Block* next;
+    };
+    static constexpr std::size_t kHeader = sizeof(std::size_t);
+    static constexpr std::size_t kSmallest = 32;
+    static constexpr int kLists = 8;
+    static constexpr std::size_t kLargest = kSmallest << (kLists - 1);
+    static constexpr std::size_t kSlab = 64 * 1024;
+
+    /// Never destroyed: SQLite may free its last blocks as late as the exit, and a leak check sees the slabs held.
+    static SmallBlocks& instance() {
+        static SmallBlocks& blocks = *new SmallBlocks;
+        return blocks;
+    }
+    static Block* blockOf(void* user) { return reinterpret_cast<Block*>(static_cast<std::size_t*>(user) - 1); }
+    /// The list of blocks of 32, 64, 128... bytes in which `wanted` bytes fit.
+    static int listFor(std::size_t wanted) {
+        return wanted <= kSmallest ? 0 : std::bit_width(wanted - 1) - std::bit_width(kSmallest - 1);
+    }
+
+    Block* cut(std::size_t size) {
+        if (static_cast<std::size_t>(end_ - next_) < size) {
+            auto* slab = static_cast<std::byte*>(std::malloc(kSlab));
+            if (!slab) return nullptr;
+            slabs_.push_back(slab);
+            next_ = slab;
+            end_ = slab + kSlab;
+        }
+        auto* block = reinterpret_cast<Block*>(next_);
+        next_ += size;
+        return block;
+    }
+
+    BriefLock lock_;
+    std::array<Block*, kLists> free_{};
+    std::byte* next_ = nullptr;
+    std::byte* end_ = nullptr;
+    std::vector<std::byte*> slabs_;
+};
+
 /// SQLite otherwise counts every allocation it makes under a lock that the whole process shares, and nothing here
-/// asks for the count. It must be told before its first connection.
+/// asks for the count. Both must be told before its first connection.
 void stopCountingMemory() {
-    [[maybe_unused]] static const int once = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    static const sqlite3_mem_methods kSmallBlocks{
+        [](int size) { return SmallBlocks::allocate(size); },
+        [](void* block) { SmallBlocks::release(block); },
+        [](void* block, int size) { return SmallBlocks::resize(block, size); },
+        [](void* block) { return SmallBlocks::capacity(block); },
+        [](int size) { return static_cast<int>(SmallBlocks::roundUp(size)); },
+        [](void*) { return SQLITE_OK; },
+        [](void*) {},
+        nullptr,
+    };
+    [[maybe_unused]] static const int once =
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) | sqlite3_config(SQLITE_CONFIG_MALLOC, &kSmallBlocks);
 }
 
 /// A file that nothing writes while it is open, named as SQLite's URIs name it. Told so, SQLite takes no locks on it

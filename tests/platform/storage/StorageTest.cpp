@@ -142,6 +142,34 @@ TEST(Database, ACellGivesBackEveryTypeAsStored) {
     EXPECT_FALSE(rows.step());
 }
 
+// Values of every size, and a text that SQLite grows as it builds it, come back whole, with several threads at work.
+TEST(Database, ValuesOfEverySizeComeBackWhole) {
+    const auto check = [] {
+        auto database = Database::inMemory();
+        database.execute("CREATE TABLE t (v)");
+        const std::vector<std::size_t> sizes{1, 24, 25, 56, 57, 4087, 4088, 4089, 70000, 1 << 20};
+        for (const std::size_t size : sizes) {
+            database.run("INSERT INTO t VALUES (?)", Blob{std::string(size, static_cast<char>('a' + size % 26))});
+        }
+        auto rows = database.query("SELECT v FROM t ORDER BY rowid");
+        for (const std::size_t size : sizes) {
+            ASSERT_TRUE(rows.step());
+            EXPECT_EQ(rows.text(0), std::string(size, static_cast<char>('a' + size % 26)));
+        }
+
+        std::string expected;
+        for (int i = 1; i <= 5000; ++i) expected += (i > 1 ? "," : "") + std::to_string(i);
+        auto joined = database.query(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+            "SELECT group_concat(i, ',') FROM n");
+        ASSERT_TRUE(joined.step());
+        EXPECT_EQ(joined.text(0), expected);
+    };
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 4; ++i) threads.emplace_back(check);
+    for (std::thread& thread : threads) thread.join();
+}
+
 // Bytes that a URI would take for its own syntax stay part of the name, and a missing file is no new empty one.
 TEST(Database, AReadOnlyFileIsFoundByItsExactName) {
     const TemporaryDirectory folder;
