@@ -383,6 +383,8 @@ struct Compiler {
     SetterCompiler setter = nullptr;
     PlacementCompiler placement = nullptr;
     StyleCompiler style = nullptr;
+    /// When it is applied: those that say where the others go first, and those that follow a controller last.
+    int rank = 1;
 };
 
 const std::unordered_map<std::string_view, Compiler>& compilers() {
@@ -391,6 +393,8 @@ const std::unordered_map<std::string_view, Compiler>& compilers() {
         for (const auto& [name, read] : setterCompilers()) all[name].setter = read;
         for (const auto& [name, read] : placementCompilers()) all[name].placement = read;
         for (const auto& [name, read] : styleCompilers()) all[name].style = read;
+        for (const std::string_view name : {"titleIs", "iconIs", "textIsPage"}) all[name].rank = 0;
+        for (const std::string_view name : {"show", "hide"}) all[name].rank = 2;
         return all;
     }();
     return table;
@@ -412,21 +416,20 @@ Setter compile(std::string_view name, const Value& value) {
     const auto& known = compilers();
     const auto compiler = known.find(name);
     if (compiler == known.end()) throw Slip("there is no such attribute");
-    const auto& [setter, placement, style] = compiler->second;
-    if (setter) return setter(value);
-    if (style) return onTextStyle({style(value)});
+    const Compiler& read = compiler->second;
+    if (read.setter) return read.setter(value);
+    if (read.style) return onTextStyle({read.style(value)});
     PlacementChanges changes;
-    placement(value, changes);
+    read.placement(value, changes);
     return onPlacement(std::move(changes));
 }
 
 constexpr int kLastRank = 2;
 
-/// Those that say where the others go come first, and those that follow a controller last.
-int rank(const Attribute& attribute) {
-    const std::string& name = attribute.name;
-    if (name == "titleIs" || name == "iconIs" || name == "textIsPage") return 0;
-    return name.find('-') == name.npos && name != "show" && name != "hide" ? 1 : 2;
+/// Of a name that is not in the table: one that follows a controller comes last, as the table's do.
+int rank(std::string_view name, const Compiler* known) {
+    if (known) return known->rank;
+    return name.find('-') == name.npos ? 1 : 2;
 }
 
 template <class Function>
@@ -443,10 +446,18 @@ auto blaming(const std::string& attribute, Function function) {
 std::vector<NamedSetter> compileAttributes(std::vector<Attribute> attributes, const Theme& theme,
                                            const Services& services) {
     attributes = theme.expand(std::move(attributes));
-    // Each rank in turn, keeping the written order within it: the ranks are few and the attributes too.
+    // Each attribute's compiler, looked up once, and its rank. Each rank is then compiled in turn, keeping the
+    // written order within it: the ranks are few and the attributes too.
+    const auto& table = compilers();
+    std::vector<const Compiler*> compilerOf;
     std::vector<int> ranks;
+    compilerOf.reserve(attributes.size());
     ranks.reserve(attributes.size());
-    for (const Attribute& attribute : attributes) ranks.push_back(rank(attribute));
+    for (const Attribute& attribute : attributes) {
+        const auto known = table.find(attribute.name);
+        compilerOf.push_back(known == table.end() ? nullptr : &known->second);
+        ranks.push_back(rank(attribute.name, compilerOf.back()));
+    }
     std::vector<NamedSetter> setters;
     setters.reserve(attributes.size());
     // A run of attributes of the placement, or of the text style, becomes one setter named after its first. Only
@@ -462,29 +473,27 @@ std::vector<NamedSetter> compileAttributes(std::vector<Attribute> attributes, co
             setters.push_back({std::move(runName), onTextStyle(std::exchange(styleRun, {}))});
         }
     };
-    const auto& table = compilers();
     for (int pass = 0; pass <= kLastRank; ++pass) {
         for (std::size_t i = 0; i < attributes.size(); ++i) {
             if (ranks[i] != pass) continue;
             Attribute& attribute = attributes[i];
             const Value value{attribute.value, theme, services};
-            const auto known = table.find(attribute.name);
-            if (known != table.end() && known->second.placement) {
+            const Compiler* known = compilerOf[i];
+            if (known && known->placement) {
                 if (!styleRun.empty()) endRun();
                 if (placementRun.empty()) runName = attribute.name;
-                blaming(attribute.name, [&] { known->second.placement(value, placementRun); });
+                blaming(attribute.name, [&] { known->placement(value, placementRun); });
                 continue;
             }
-            if (known != table.end() && known->second.style) {
+            if (known && known->style) {
                 if (!placementRun.empty()) endRun();
                 if (styleRun.empty()) runName = attribute.name;
-                styleRun.push_back(blaming(attribute.name, [&] { return known->second.style(value); }));
+                styleRun.push_back(blaming(attribute.name, [&] { return known->style(value); }));
                 continue;
             }
             endRun();
-            Setter set = blaming(attribute.name, [&] {
-                return known != table.end() ? known->second.setter(value) : compile(attribute.name, value);
-            });
+            Setter set =
+                blaming(attribute.name, [&] { return known ? known->setter(value) : compile(attribute.name, value); });
             setters.push_back({std::move(attribute.name), std::move(set)});
         }
     }
