@@ -112,9 +112,14 @@ public:
         for (std::size_t end = text_.find('\n'); end != text_.npos; end = text_.find('\n', end + 1)) {
             lineEnds_.push_back(static_cast<std::ptrdiff_t>(end));
         }
-        const pugi::xml_parse_result result = document_.load_buffer(text_.data(), text_.size());
+        // Parsed where it lies, which the file keeps for as long as the document, rather than in a copy.
+        const pugi::xml_parse_result result = document_.load_buffer_inplace(text_.data(), text_.size());
         if (!result) throw Slip(fmt::format("{}: {}", originAt(result.offset), result.description()));
     }
+
+    // The document points into the text, which must not move.
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
 
     pugi::xml_node root() const { return document_.document_element(); }
     const std::shared_ptr<const std::string>& name() const { return name_; }
