@@ -448,15 +448,17 @@ std::vector<NamedSetter> compileAttributes(std::vector<Attribute> attributes, co
     attributes = theme.expand(std::move(attributes));
     // Each attribute's compiler, looked up once, and its rank. Each rank is then compiled in turn, keeping the
     // written order within it: the ranks are few and the attributes too.
+    struct Known {
+        const Compiler* compiler;
+        int rank;
+    };
     const auto& table = compilers();
-    std::vector<const Compiler*> compilerOf;
-    std::vector<int> ranks;
-    compilerOf.reserve(attributes.size());
-    ranks.reserve(attributes.size());
+    std::vector<Known> known;
+    known.reserve(attributes.size());
     for (const Attribute& attribute : attributes) {
-        const auto known = table.find(attribute.name);
-        compilerOf.push_back(known == table.end() ? nullptr : &known->second);
-        ranks.push_back(rank(attribute.name, compilerOf.back()));
+        const auto found = table.find(attribute.name);
+        const Compiler* compiler = found == table.end() ? nullptr : &found->second;
+        known.push_back({compiler, rank(attribute.name, compiler)});
     }
     std::vector<NamedSetter> setters;
     setters.reserve(attributes.size());
@@ -475,25 +477,32 @@ std::vector<NamedSetter> compileAttributes(std::vector<Attribute> attributes, co
     };
     for (int pass = 0; pass <= kLastRank; ++pass) {
         for (std::size_t i = 0; i < attributes.size(); ++i) {
-            if (ranks[i] != pass) continue;
+            if (known[i].rank != pass) continue;
             Attribute& attribute = attributes[i];
             const Value value{attribute.value, theme, services};
-            const Compiler* known = compilerOf[i];
-            if (known && known->placement) {
+            const Compiler* compiler = known[i].compiler;
+            if (compiler && compiler->placement) {
                 if (!styleRun.empty()) endRun();
-                if (placementRun.empty()) runName = attribute.name;
-                blaming(attribute.name, [&] { known->placement(value, placementRun); });
+                if (placementRun.empty()) {
+                    runName = attribute.name;
+                    // Room for the run as long as it may be, which is seldom more than a few.
+                    placementRun.reserve(attributes.size() - i);
+                }
+                blaming(attribute.name, [&] { compiler->placement(value, placementRun); });
                 continue;
             }
-            if (known && known->style) {
+            if (compiler && compiler->style) {
                 if (!placementRun.empty()) endRun();
-                if (styleRun.empty()) runName = attribute.name;
-                styleRun.push_back(blaming(attribute.name, [&] { return known->style(value); }));
+                if (styleRun.empty()) {
+                    runName = attribute.name;
+                    styleRun.reserve(attributes.size() - i);
+                }
+                styleRun.push_back(blaming(attribute.name, [&] { return compiler->style(value); }));
                 continue;
             }
             endRun();
-            Setter set =
-                blaming(attribute.name, [&] { return known ? known->setter(value) : compile(attribute.name, value); });
+            Setter set = blaming(attribute.name,
+                                 [&] { return compiler ? compiler->setter(value) : compile(attribute.name, value); });
             setters.push_back({std::move(attribute.name), std::move(set)});
         }
     }
