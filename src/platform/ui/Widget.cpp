@@ -7,6 +7,8 @@
 
 #include "platform/core/Errors.h"
 #include "platform/ui/Arranger.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Values.h"
 #include "platform/ui/Wiring.h"
 
@@ -39,8 +41,11 @@ Widget::Widget() = default;
 Widget::~Widget() = default;
 
 Widget* Widget::of(scene::Node* node) {
-    // Most nodes that hold others are plain boxes, told apart this way without the cast's walk through the classes.
-    if (node && typeid(*node) == typeid(Widget)) return static_cast<Widget*>(node);
+    if (!node) return nullptr;
+    // Most nodes of an interface are plain boxes, texts and pictures, told apart this way without the cast's walk
+    // through the classes.
+    const std::type_info& type = typeid(*node);
+    if (type == typeid(Widget) || type == typeid(Label) || type == typeid(Image)) return static_cast<Widget*>(node);
     return dynamic_cast<Widget*>(node);
 }
 
