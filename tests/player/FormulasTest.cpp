@@ -190,6 +190,26 @@ TEST_F(Formulas, PetsDrawOnSkillsAuraSpiritAndCommand) {
     EXPECT_EQ(petRating(me, pet, petAttCeMsg::baoji).number(), 19);
     EXPECT_EQ(petRating(opponent, pet, petAttCeMsg::baoji).number(), 20);
     EXPECT_EQ(petRating(me, pet, petAttCeMsg::attckNum, 500).number(), 3);
+
+    // All of a pet's figures at once are the figures one by one.
+    for (const Subject& side : {me, opponent}) {
+        const PetFigures figures = petFigures(side, pet);
+        for (const PetStat stat :
+             {PetStat::attack, PetStat::defence, PetStat::hitPoints, PetStat::speed, PetStat::threat}) {
+            const PetFigure alone = petStat(side, pet, stat);
+            const PetFigure together = figures.stats[static_cast<Int>(stat)];
+            EXPECT_EQ(together.value, alone.value);
+            EXPECT_EQ(together.display, alone.display);
+            EXPECT_EQ(together.commandBonus, alone.commandBonus);
+        }
+        for (const petAttCeMsg rating :
+             {petAttCeMsg::baoji, petAttCeMsg::jinzun, petAttCeMsg::duoshan, petAttCeMsg::attckNum}) {
+            const Figure alone = petRating(side, pet, rating);
+            const Figure together = figures.ratings[static_cast<Int>(rating)];
+            EXPECT_EQ(together.value, alone.value);
+            EXPECT_EQ(together.display, alone.display);
+        }
+    }
 }
 
 TEST_F(Formulas, DeployedPetsLeadEveryOrder) {

@@ -42,20 +42,26 @@ struct Bonus {
     double percent = 0;
 };
 
-Bonus skillAndAuraBonus(const Subject& who, const petInfo& pet, Int attribute) {
-    const Keyed<double> sums = withPetAura(who.player, petSkillSums(who, pet));
-    return {valueIn(sums, attribute), valueIn(sums, getAttPctKey(attribute))};
+/// What each stat and rating of a pet draws on besides the pet itself.
+struct Shared {
+    double command = 0;
+    /// Of the pet's skills and the aura.
+    Keyed<double> bonuses;
+};
+
+Shared sharedBy(const Subject& who, const petInfo& pet) {
+    return {attribute(who, RoleAttMsg::tongshuai).number(), withPetAura(who.player, petSkillSums(who, pet))};
+}
+
+Bonus bonusOf(const Shared& shared, Int attribute) {
+    return {valueIn(shared.bonuses, attribute), valueIn(shared.bonuses, getAttPctKey(attribute))};
 }
 
 const cfg::pet_D& kindOf(const Subject& who, const petInfo& pet) {
     return who.tables.rowOrBlank<cfg::pet_D>(pet.cfgID);
 }
 
-double command(const Subject& who) {
-    return attribute(who, RoleAttMsg::tongshuai).number();
-}
-
-double ratingBeforeBonuses(const Subject& who, const petInfo& pet, petAttCeMsg rating, Int level) {
+double ratingBeforeBonuses(const Subject& who, const petInfo& pet, petAttCeMsg rating, Int level, double command) {
     const Int number = static_cast<Int>(rating);
     const cfg::pet_D& kind = kindOf(who, pet);
     const double race = raceBonus(who, kind.zhongzhu, kRatingSources[number].spiritKind);
@@ -63,7 +69,7 @@ double ratingBeforeBonuses(const Subject& who, const petInfo& pet, petAttCeMsg r
         return pet.attValue[number] + valueIn(who.player.tbPetAddAttMsg, PetAura::attackCount) + race;
     }
     const double grown = kind.TextAttCe(number) + kind.addAttCe(number) * level;
-    return (grown + command(who) * who.profile.petRatingPerCommand) * (1 + race / 100);
+    return (grown + command * who.profile.petRatingPerCommand) * (1 + race / 100);
 }
 
 /// Compared entry by entry; the greater pet comes first.
@@ -113,18 +119,35 @@ std::vector<Int> sortedPets(const Subject& who, Int order) {
     return ids;
 }
 
-PetFigure petStat(const Subject& who, const petInfo& pet, PetStat stat, Int level, double aptitude, bool floored) {
+namespace {
+
+PetFigure statOf(const Subject& who, const petInfo& pet, PetStat stat, Int level, double aptitude, bool floored,
+                 const Shared& shared) {
     const Int number = static_cast<Int>(stat);
     const Sources sources = kStatSources[number];
     const cfg::pet_D& kind = kindOf(who, pet);
     const double born = kind.baseValue(number);
     const double grown = std::floor(born + level * aptitude / who.profile.petGrowthDivisors[number] * born);
 
-    const Bonus bonus = skillAndAuraBonus(who, pet, sources.attribute);
+    const Bonus bonus = bonusOf(shared, sources.attribute);
     const double percent = bonus.percent + raceBonus(who, kind.zhongzhu, sources.spiritKind);
     const BigNum own = byBigInt(grown + bonus.flat, 1 + percent / 100, floored || who.profile.alwaysFloorsPetStats);
-    const double commandBonus = std::floor(command(who) * sources.perCommand);
+    const double commandBonus = std::floor(shared.command * sources.perCommand);
     return {own.toDouble() + commandBonus, own.shortText(), commandBonus};
+}
+
+Figure ratingOf(const Subject& who, const petInfo& pet, petAttCeMsg rating, Int level, const Shared& shared) {
+    const double vip = vipBenefit(who, VipBenefit::petRatingPercent);
+    const double base = std::floor(ratingBeforeBonuses(who, pet, rating, level, shared.command) * (1 + vip / 100));
+    const Bonus bonus = bonusOf(shared, kRatingSources[static_cast<Int>(rating)].attribute);
+    const BigNum value = byBigInt(base + bonus.flat, 1 + bonus.percent / 100);
+    return {value, value.shortText()};
+}
+
+}  // namespace
+
+PetFigure petStat(const Subject& who, const petInfo& pet, PetStat stat, Int level, double aptitude, bool floored) {
+    return statOf(who, pet, stat, level, aptitude, floored, sharedBy(who, pet));
 }
 
 PetFigure petStat(const Subject& who, const petInfo& pet, PetStat stat, bool floored) {
@@ -132,11 +155,21 @@ PetFigure petStat(const Subject& who, const petInfo& pet, PetStat stat, bool flo
 }
 
 Figure petRating(const Subject& who, const petInfo& pet, petAttCeMsg rating, std::optional<Int> level) {
-    const double vip = vipBenefit(who, VipBenefit::petRatingPercent);
-    const double base = std::floor(ratingBeforeBonuses(who, pet, rating, level.value_or(pet.Level)) * (1 + vip / 100));
-    const Bonus bonus = skillAndAuraBonus(who, pet, kRatingSources[static_cast<Int>(rating)].attribute);
-    const BigNum value = byBigInt(base + bonus.flat, 1 + bonus.percent / 100);
-    return {value, value.shortText()};
+    return ratingOf(who, pet, rating, level.value_or(pet.Level), sharedBy(who, pet));
+}
+
+PetFigures petFigures(const Subject& who, const petInfo& pet) {
+    const Shared shared = sharedBy(who, pet);
+    const double aptitude = petAptitude(who, pet);
+    PetFigures figures;
+    for (Int stat = 1; stat <= figures.stats.size(); ++stat) {
+        figures.stats.entries[stat - 1] =
+            statOf(who, pet, static_cast<PetStat>(stat), pet.Level, aptitude, false, shared);
+    }
+    for (Int rating = 1; rating <= figures.ratings.size(); ++rating) {
+        figures.ratings.entries[rating - 1] = ratingOf(who, pet, static_cast<petAttCeMsg>(rating), pet.Level, shared);
+    }
+    return figures;
 }
 
 double petElement(const Player& player, Int element) {

@@ -52,6 +52,12 @@ PetFigure petStat(const Subject& who, const petInfo& pet, PetStat stat, Int leve
 /// At the pet's own level and aptitude.
 PetFigure petStat(const Subject& who, const petInfo& pet, PetStat stat, bool floored = false);
 Figure petRating(const Subject& who, const petInfo& pet, petAttCeMsg rating, std::optional<Int> level = {});
+/// Every stat and rating of a pet as it is, with what they have in common worked out once.
+struct PetFigures {
+    Numbered<PetFigure, 5> stats;  ///< by `PetStat`
+    Numbered<Figure, 4> ratings;   ///< by `petAttCeMsg`
+};
+PetFigures petFigures(const Subject& who, const petInfo& pet);
 /// Every pet's damage with, and resistance to, element 1 to 4.
 double petElement(const Player& player, Int element);
 

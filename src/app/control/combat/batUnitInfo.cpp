@@ -48,9 +48,9 @@ void batUnitInfo::becomeRole(const formulas::Subject& side) {
 }
 
 void batUnitInfo::becomePet(const formulas::Subject& side, const petInfo& record) {
-    const double aptitude = formulas::petAptitude(side, record);
-    const auto stat = [&](PetStat kind) { return formulas::petStat(side, record, kind, record.Level, aptitude).value; };
-    const auto rating = [&](petAttCeMsg kind) { return formulas::petRating(side, record, kind).number(); };
+    const formulas::PetFigures figures = formulas::petFigures(side, record);
+    const auto stat = [&](PetStat kind) { return figures.stats[static_cast<Int>(kind)].value; };
+    const auto rating = [&](petAttCeMsg kind) { return figures.ratings[static_cast<Int>(kind)].number(); };
 
     pet = record;
     cfgID = record.cfgID;
