@@ -58,7 +58,7 @@ public:
             auto* block = static_cast<Block*>(std::malloc(wanted));
             if (!block) return nullptr;
             block->size = wanted;
-            return &block->next;
+            return userOf(block);
         }
         const int list = listFor(wanted);
         auto& self = instance();
@@ -71,7 +71,7 @@ public:
             if (!block) return nullptr;
         }
         block->size = wanted;
-        return &block->next;
+        return userOf(block);
     }
 
     static void release(void* user) {
@@ -113,17 +113,18 @@ private:
     static constexpr std::size_t kSmallest = 32;
     static constexpr int kLists = 8;
     static constexpr std::size_t kLargest = kSmallest << (kLists - 1);
-    static constexpr std::size_t kSlab = 64 * 1024;
+    static constexpr std::size_t kSlab = std::size_t{64} * 1024;
 
     /// Never destroyed: SQLite may free its last blocks as late as the exit, and a leak check sees the slabs held.
     static SmallBlocks& instance() {
         static SmallBlocks& blocks = *new SmallBlocks;
         return blocks;
     }
+    static void* userOf(Block* block) { return &block->size + 1; }
     static Block* blockOf(void* user) { return reinterpret_cast<Block*>(static_cast<std::size_t*>(user) - 1); }
     /// The list of blocks of 32, 64, 128... bytes in which `wanted` bytes fit.
     static int listFor(std::size_t wanted) {
-        return wanted <= kSmallest ? 0 : std::bit_width(wanted - 1) - std::bit_width(kSmallest - 1);
+        return wanted <= kSmallest ? 0 : static_cast<int>(std::bit_width(wanted - 1) - std::bit_width(kSmallest - 1));
     }
 
     Block* cut(std::size_t size) {

@@ -165,9 +165,11 @@ TEST(Database, ValuesOfEverySizeComeBackWhole) {
         ASSERT_TRUE(joined.step());
         EXPECT_EQ(joined.text(0), expected);
     };
-    std::vector<std::thread> threads;
-    for (int i = 0; i < 4; ++i) threads.emplace_back(check);
-    for (std::thread& thread : threads) thread.join();
+    std::thread first(check);
+    std::thread second(check);
+    check();
+    first.join();
+    second.join();
 }
 
 // Bytes that a URI would take for its own syntax stay part of the name, and a missing file is no new empty one.
