@@ -130,6 +130,7 @@ bool GlyphAtlas::mostlyForgotten() const {
 }
 
 void GlyphAtlas::clear() {
+    ++clears_;
     glyphs_.clear();
     shelves_.clear();
     pages_.clear();

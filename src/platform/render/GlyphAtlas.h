@@ -61,6 +61,8 @@ public:
     /// what is still on screen comes back on the next frame.
     void endFrame();
     void clear();
+    /// How often the atlas has started afresh, after which its pages and glyphs may lie where others lay.
+    std::uint64_t clears() const { return clears_; }
 
 private:
     /// A row of a page, filled from the left with patches of about one height.
@@ -98,6 +100,7 @@ private:
     std::vector<Shelf> shelves_;
     double now_ = 0;
     double swept_ = 0;
+    std::uint64_t clears_ = 0;
 };
 
 }  // namespace lair::render

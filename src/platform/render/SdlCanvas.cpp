@@ -88,6 +88,51 @@ bool isSoftware(SDL_Renderer* renderer) {
     return info.flags & SDL_RENDERER_SOFTWARE;
 }
 
+/// How far the strokes of two frames are searched for the next that they share, past some that changed.
+constexpr std::size_t kLookAhead = 16;
+
+/// Every pixel that a stroke over the area may change, however the renderer turns it, with pixels to spare.
+SDL_Rect reachOf(const Transform& transform, Vec2 scale, bool upright, Rect area) {
+    SDL_Rect reach{};
+    if (upright) {
+        reach = snapped(transform.apply({area.x, area.y}), transform.apply({area.right(), area.bottom()}));
+    } else {
+        // The renderer turns a rectangle of the scaled size about its centre.
+        const Vec2 centre = transform.apply(area.centre());
+        const float radius = Vec2(area.width * scale.x, area.height * scale.y).length() / 2;
+        const SDL_Rect around = snapped(centre - Vec2(radius, radius), centre + Vec2(radius, radius));
+        reach = bounds(transform, area);
+        SDL_UnionRect(&reach, &around, &reach);
+    }
+    constexpr int kSpare = 2;
+    return {reach.x - kSpare, reach.y - kSpare, reach.w + 2 * kSpare, reach.h + 2 * kSpare};
+}
+
+bool sameTransform(const Transform& one, const Transform& other) {
+    return one.a == other.a && one.b == other.b && one.c == other.c && one.d == other.d && one.tx == other.tx &&
+           one.ty == other.ty;
+}
+
+bool sameStamp(const Stamp& one, const Stamp& other) {
+    return one.page == other.page && SDL_RectEquals(&one.source, &other.source) && one.left == other.left &&
+           one.top == other.top && one.coverage == other.coverage;
+}
+
+/// Where a frame changes most of the stage, telling which part would take longer than it saves.
+bool mostOf(const SDL_Rect& part, const SDL_Rect& stage) {
+    return std::int64_t{part.w} * part.h * 2 > std::int64_t{stage.w} * stage.h;
+}
+
+/// Widens `area` to take in `more` as well. An empty rectangle stands for none.
+void unite(SDL_Rect& area, const SDL_Rect& more) {
+    if (SDL_RectEmpty(&more)) return;
+    if (SDL_RectEmpty(&area)) {
+        area = more;
+    } else {
+        SDL_UnionRect(&area, &more, &area);
+    }
+}
+
 /// The four cuts along one side of a nine-slice picture. The borders shrink when there is no room for them.
 std::array<float, 4> cuts(float start, float length, float before, float after) {
     const float fit = before + after > length ? length / (before + after) : 1;
@@ -104,26 +149,75 @@ struct SdlCanvas::Placement {
     bool upright;  ///< Not turned, though perhaps mirrored.
 
     bool oneToOne() const { return upright && scale == density; }
+    bool operator==(const Placement& other) const {
+        return sameTransform(transform, other.transform) && scale == other.scale && density == other.density &&
+               upright == other.upright;
+    }
 };
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Fonts& fonts, RasterStore* store, SDL_Surface* surface)
+/// A stroke of a frame, kept with all that decides its pixels, so that the next frame can tell whether it draws the
+/// same.
+struct SdlCanvas::Stroke {
+    enum class Kind : std::uint8_t { clear, fill, copy, stamp };
+
+    Kind kind;
+    SDL_Rect clip;
+    SDL_Rect reach;  ///< Within the clip.
+    /// Whether each pixel that it draws comes out the same in a narrower clip. The renderer rounds a stretched or
+    /// turned picture from what the clip leaves of it, so that a part of one comes out otherwise than it does whole.
+    bool local;
+    Placement placement;
+    Rect area;
+    Ink ink;
+    Drawn drawn{};
+    SDL_Rect source{};
+    Stamp stamp{};                      ///< As it was, to tell by.
+    const Stamp* atlasStamp = nullptr;  ///< What is drawn: the atlas's own.
+
+    bool sameAs(const Stroke& other) const {
+        // What tells most strokes apart soonest.
+        if (!SDL_RectEquals(&reach, &other.reach)) return false;
+        const bool sameDrawn = drawn.raster ? drawn.raster == other.drawn.raster
+                                            : !other.drawn.raster && drawn.texture == other.drawn.texture;
+        return kind == other.kind && SDL_RectEquals(&clip, &other.clip) && placement == other.placement &&
+               area == other.area && ink.tint == other.ink.tint && ink.blend == other.ink.blend && sameDrawn &&
+               SDL_RectEquals(&source, &other.source) && sameStamp(stamp, other.stamp);
+    }
+};
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Fonts& fonts, RasterStore* store, SDL_Surface* surface, bool changesOnly)
     : renderer_(renderer),
       surface_(surface),
       software_(isSoftware(renderer)),
       opaqueTarget_(software_ && target() && target()->format->format == kOpaqueTextureFormat),
       pictures_(renderer, store, opaqueTarget_),
-      glyphs_(renderer, fonts, store, opaqueTarget_) {
+      glyphs_(renderer, fonts, store, opaqueTarget_),
+      // Only the software renderer's surface is sure to hold the last frame while the next is drawn.
+      changesOnly_(changesOnly && opaqueTarget_) {
     if (software_) keepLargeBlocksOutOfTheHeap();
     fitToSurface();
 }
+
+SdlCanvas::~SdlCanvas() = default;
 
 void SdlCanvas::drawFrame(scene::Stage& stage) {
     fitToSurface();
     cleared_ = false;
     pictures_.beginFrame(stage.time());
     glyphs_.beginFrame(stage.time());
-    stage.render(*this);
-    clearOnce();
+    if (changesOnly_) {
+        keeping_ = true;
+        stage.render(*this);
+        clearOnce();
+        keeping_ = false;
+        const auto changed = changedArea();
+        if (!changed || !SDL_RectEmpty(&*changed)) drawKept(changed);
+        lastStrokes_.swap(strokes_);
+        strokes_.clear();
+    } else {
+        stage.render(*this);
+        clearOnce();
+    }
     stage.finishCaptures([this](const std::string& path) { return savePng(path); });
     pictures_.endFrame();
     glyphs_.endFrame();
@@ -132,6 +226,7 @@ void SdlCanvas::drawFrame(scene::Stage& stage) {
 void SdlCanvas::dropTextures() {
     pictures_.clear();
     glyphs_.clear();
+    redrawWhole_ = true;
 }
 
 Bitmap SdlCanvas::read(Rect area) const {
@@ -149,7 +244,14 @@ void SdlCanvas::fill(const Paint& paint, Rect area, Color color) {
     if (ink.a == 0 || clippedAway(placement, area)) return;
     clearOnce();
     const bool covers = ink.a == 255 && paint.blend == Blend::normal;
-    SDL_SetRenderDrawBlendMode(renderer_, covers ? SDL_BLENDMODE_NONE : blendMode(paint));
+    const Ink fillInk{ink, covers ? SDL_BLENDMODE_NONE : blendMode(paint)};
+    if (!keep({Stroke::Kind::fill, clips_.back(), reach(placement, area), placement.upright, placement, area, fillInk}))
+        fillNow(placement, area, fillInk);
+}
+
+void SdlCanvas::fillNow(const Placement& placement, Rect area, Ink fillInk) {
+    const Color ink = fillInk.tint;
+    SDL_SetRenderDrawBlendMode(renderer_, fillInk.blend);
     if (placement.upright) {
         const SDL_Rect pixels = bounds(placement.transform, area);
         SDL_SetRenderDrawColor(renderer_, ink.r, ink.g, ink.b, ink.a);
@@ -239,6 +341,7 @@ void SdlCanvas::fitToSurface() {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     const Letterbox fitted(width, height);
     if (fitted.scale != letterbox_.scale) dropTextures();
+    if (width != whole_.w || height != whole_.h) redrawWhole_ = true;
     letterbox_ = fitted;
     whole_ = {0, 0, width, height};
     clips_.assign(1, bounds({}, letterbox_.area));
@@ -294,6 +397,19 @@ void SdlCanvas::drawStamp(const Placement& placement, const Stamp& stamp, Vec2 p
     const Vec2 corner = pen + Vec2(stamp.left, stamp.top) * unit;
     const Vec2 size = Vec2(stamp.source.w, stamp.source.h) * unit;
     const Rect area{corner.x, corner.y, size.x, size.y};
+    Stroke stroke{Stroke::Kind::stamp,
+                  clips_.back(),
+                  reach(placement, area),
+                  onePixelEach(placement, stamp.source, area),
+                  placement,
+                  area,
+                  ink};
+    stroke.stamp = stamp;
+    stroke.atlasStamp = &stamp;
+    if (!keep(stroke)) stampNow(placement, stamp, area, ink);
+}
+
+void SdlCanvas::stampNow(const Placement& placement, const Stamp& stamp, Rect area, Ink ink) {
     if (stamp.coverage && blendHere(placement, stamp, area, ink)) return;
     copy(placement, glyphs_.texture(stamp), stamp.source, area, ink);
 }
@@ -322,19 +438,32 @@ bool SdlCanvas::blendHere(const Placement& placement, const Stamp& stamp, Rect a
 void SdlCanvas::clearOnce() {
     if (cleared_) return;
     cleared_ = true;
+    // Only the stage ever changes.
+    if (keep({Stroke::Kind::clear, clips_.back(), clips_.front(), true, {}, {}, {}})) return;
     SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-    SDL_RenderClear(renderer_);
+    if (!within_) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    // Clearing the whole surface would ignore the clip, and the rest is to stay as the last frame left it.
+    SDL_RenderSetClipRect(renderer_, &*within_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &*within_);
+    applyClip();
 }
 
 void SdlCanvas::clearUnder(const SDL_Rect& stroke, bool replaces) {
     const SDL_Rect& stage = clips_.front();
+    // What the frame draws: the stage, or the part of it that changed.
+    const SDL_Rect& drawn = within_ ? *within_ : stage;
     SDL_Rect covered{};
-    if (cleared_ || !replaces || !SDL_RectEquals(&clips_.back(), &stage) ||
-        !SDL_IntersectRect(&stroke, &stage, &covered) || !SDL_RectEquals(&covered, &stage)) {
+    if (cleared_ || !replaces || !SDL_RectEquals(&clips_.back(), &drawn) ||
+        !SDL_IntersectRect(&stroke, &drawn, &covered) || !SDL_RectEquals(&covered, &drawn)) {
         return clearOnce();
     }
-    // The stroke replaces every pixel of the stage, which leaves only the bars around it.
+    // The stroke replaces every pixel drawn, which leaves only the bars around the stage, when the frame draws them.
     cleared_ = true;
+    if (within_) return;
     const std::array bars{SDL_Rect{0, 0, whole_.w, stage.y},
                           SDL_Rect{0, stage.y + stage.h, whole_.w, whole_.h - stage.y - stage.h},
                           SDL_Rect{0, stage.y, stage.x, stage.h},
@@ -359,14 +488,128 @@ SDL_Surface* SdlCanvas::target() const {
 }
 
 void SdlCanvas::copy(const Placement& placement, SDL_Texture* texture, const SDL_Rect& source, Rect area, Ink ink) {
-    copy(placement, Drawn{nullptr, texture}, source, area, ink);
+    copyNow(placement, Drawn{nullptr, texture}, source, area, ink);
 }
 
 void SdlCanvas::copy(const Placement& placement, Raster& raster, const SDL_Rect& source, Rect area, Ink ink) {
-    copy(placement, Drawn{&raster, raster.texture.get()}, source, area, ink);
+    const Drawn drawn{&raster, raster.texture.get()};
+    Stroke stroke{Stroke::Kind::copy,
+                  clips_.back(),
+                  reach(placement, area),
+                  onePixelEach(placement, source, area),
+                  placement,
+                  area,
+                  ink,
+                  drawn,
+                  source};
+    if (!keep(stroke)) copyNow(placement, drawn, source, area, ink);
 }
 
-void SdlCanvas::copy(const Placement& placement, Drawn drawn, const SDL_Rect& source, Rect area, Ink ink) {
+SDL_Rect SdlCanvas::reach(const Placement& placement, Rect area) const {
+    const SDL_Rect pixels = reachOf(placement.transform, placement.scale, placement.upright, area);
+    SDL_Rect shown{};
+    return SDL_IntersectRect(&pixels, &clips_.back(), &shown) ? shown : SDL_Rect{};
+}
+
+bool SdlCanvas::onePixelEach(const Placement& placement, const SDL_Rect& source, Rect area) {
+    const Transform& transform = placement.transform;
+    if (!placement.upright || transform.a <= 0 || transform.d <= 0) return false;
+    const SDL_Rect target = uprightTarget(transform, area);
+    return target.w == source.w && target.h == source.h;
+}
+
+bool SdlCanvas::keep(Stroke stroke) {
+    if (keeping_) {
+        strokes_.push_back(stroke);
+        return true;
+    }
+    // Drawn outside a frame, where the next cannot tell what changed.
+    if (!drawingKept_) redrawWhole_ = true;
+    return false;
+}
+
+std::optional<SDL_Rect> SdlCanvas::changedArea() {
+    SDL_Surface* const surface = target();
+    const bool comparable = !std::exchange(redrawWhole_, false) && surface == lastSurface_ &&
+                            pictures_.dropped() == lastDropped_ && glyphs_.clears() == lastClears_;
+    lastSurface_ = surface;
+    lastDropped_ = pictures_.dropped();
+    lastClears_ = glyphs_.clears();
+    if (!comparable) return std::nullopt;
+    // The strokes are paired off in their order, the same with the same. A pixel that no unpaired stroke reaches is
+    // made of the same strokes, one over the other in the same order, as it was.
+    SDL_Rect changed{};
+    const std::size_t count = strokes_.size(), lastCount = lastStrokes_.size();
+    std::size_t now = 0, last = 0;
+    while (now < count && last < lastCount) {
+        if (strokes_[now].sameAs(lastStrokes_[last])) {
+            ++now, ++last;
+            continue;
+        }
+        // Back in step after strokes that came or went, or else past one that changed.
+        std::size_t came = 0, went = 0;
+        for (std::size_t ahead = 1; ahead <= kLookAhead && !came && !went; ++ahead) {
+            if (now + ahead < count && strokes_[now + ahead].sameAs(lastStrokes_[last])) came = ahead;
+            if (!came && last + ahead < lastCount && strokes_[now].sameAs(lastStrokes_[last + ahead])) went = ahead;
+        }
+        if (!came && !went) came = went = 1;
+        for (; came > 0; --came) unite(changed, strokes_[now++].reach);
+        for (; went > 0; --went) unite(changed, lastStrokes_[last++].reach);
+        if (mostOf(changed, clips_.front())) return std::nullopt;
+    }
+    for (; now < count; ++now) unite(changed, strokes_[now].reach);
+    for (; last < lastCount; ++last) unite(changed, lastStrokes_[last].reach);
+    if (mostOf(changed, clips_.front())) return std::nullopt;
+    // A stroke that does not come out the same in part is drawn whole, and may reach further strokes.
+    for (bool grown = true; grown && !SDL_RectEmpty(&changed);) {
+        grown = false;
+        for (const Stroke& stroke : strokes_) {
+            SDL_Rect both{};
+            if (stroke.local || !SDL_IntersectRect(&stroke.reach, &changed, &both) ||
+                SDL_RectEquals(&both, &stroke.reach)) {
+                continue;
+            }
+            unite(changed, stroke.reach);
+            grown = true;
+        }
+    }
+    return changed;
+}
+
+void SdlCanvas::drawKept(const std::optional<SDL_Rect>& area) {
+    within_ = area;
+    drawingKept_ = true;
+    cleared_ = false;
+    const SDL_Rect stage = clips_.front();
+    for (const Stroke& stroke : strokes_) {
+        // Clearing ignores the clip.
+        if (stroke.kind == Stroke::Kind::clear) {
+            clearOnce();
+            continue;
+        }
+        SDL_Rect clip = stroke.clip;
+        if (area && (!SDL_HasIntersection(&stroke.reach, &*area) || !SDL_IntersectRect(&stroke.clip, &*area, &clip)))
+            continue;
+        if (!SDL_RectEquals(&clip, &clips_.back())) {
+            clips_.assign({stage, clip});
+            applyClip();
+        }
+        switch (stroke.kind) {
+            case Stroke::Kind::clear: break;
+            case Stroke::Kind::fill: fillNow(stroke.placement, stroke.area, stroke.ink); break;
+            case Stroke::Kind::copy:
+                copyNow(stroke.placement, stroke.drawn, stroke.source, stroke.area, stroke.ink);
+                break;
+            case Stroke::Kind::stamp: stampNow(stroke.placement, *stroke.atlasStamp, stroke.area, stroke.ink); break;
+        }
+    }
+    within_.reset();
+    drawingKept_ = false;
+    clips_.assign(1, stage);
+    applyClip();
+}
+
+void SdlCanvas::copyNow(const Placement& placement, Drawn drawn, const SDL_Rect& source, Rect area, Ink ink) {
     const Transform& transform = placement.transform;
     const Vec2 size{area.width * placement.scale.x, area.height * placement.scale.y};
     // Without a GPU the whole stretched or turned picture is made in memory, however little of it shows.

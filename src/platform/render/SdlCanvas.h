@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/render/Canvas.h"
@@ -15,13 +16,21 @@ namespace lair::render {
 class SdlCanvas final : public Canvas {
 public:
     /// The store, when given, keeps the rasters of large pictures from one run to the next. A software renderer draws
-    /// on the surface, when given, and otherwise on its window's.
-    SdlCanvas(SDL_Renderer* renderer, Fonts& fonts, RasterStore* store = nullptr, SDL_Surface* surface = nullptr);
+    /// on the surface, when given, and otherwise on its window's. With `changesOnly`, a software renderer's frame
+    /// draws again only the part that differs from the frame before, which the surface still holds: for a surface
+    /// that nobody else draws on.
+    SdlCanvas(SDL_Renderer* renderer, Fonts& fonts, RasterStore* store = nullptr, SDL_Surface* surface = nullptr,
+              bool changesOnly = false);
+    ~SdlCanvas() override;
+    SdlCanvas(const SdlCanvas&) = delete;
+    SdlCanvas& operator=(const SdlCanvas&) = delete;
 
     /// Draws the stage letterboxed on the whole surface and serves its captures.
     void drawFrame(scene::Stage& stage);
     /// For when the renderer has lost them.
     void dropTextures();
+    /// For when the surface may no longer hold the last frame: the next draws all of it.
+    void redrawWhole() { redrawWhole_ = true; }
     /// The pixels of an area of the surface.
     Bitmap read(Rect area) const;
     bool savePng(const std::string& path) const { return writePng(read(letterbox_.area), path); }
@@ -49,6 +58,7 @@ private:
         const Glyph* glyph;
         float pen;
     };
+    struct Stroke;
 
     void fitToSurface();
     void applyClip();
@@ -56,6 +66,19 @@ private:
     bool clippedAway(const Placement& placement, Rect area) const;
     void drawSliced(const Placement& placement, Raster& raster, SDL_Point pixels, Rect area, Ink ink);
     void drawStamp(const Placement& placement, const Stamp& stamp, Vec2 pen, Ink ink);
+    void stampNow(const Placement& placement, const Stamp& stamp, Rect area, Ink ink);
+    void fillNow(const Placement& placement, Rect area, Ink ink);
+    /// Keeps a stroke of the frame for later, when the frame is to draw only what changed, and draws it otherwise.
+    /// False when it is drawn now.
+    bool keep(Stroke stroke);
+    /// What a stroke over the area may change, within the clip.
+    SDL_Rect reach(const Placement& placement, Rect area) const;
+    /// Whether the source is drawn upright, one pixel to each of the target's.
+    static bool onePixelEach(const Placement& placement, const SDL_Rect& source, Rect area);
+    /// The pixels that differ from the last frame's, all that the frame's strokes reach when there is no telling.
+    std::optional<SDL_Rect> changedArea();
+    /// Draws the strokes kept, those that reach the area, within it.
+    void drawKept(const std::optional<SDL_Rect>& area);
     /// Blends a tinted character into the target without the renderer, where that gives the renderer's very pixels.
     /// False where it is left to the renderer.
     bool blendHere(const Placement& placement, const Stamp& stamp, Rect area, Ink ink);
@@ -64,7 +87,7 @@ private:
     /// Draws here what can be drawn to the renderer's very pixels, and hands the rest to the renderer.
     void copy(const Placement& placement, SDL_Texture* texture, const SDL_Rect& source, Rect area, Ink ink);
     void copy(const Placement& placement, Raster& raster, const SDL_Rect& source, Rect area, Ink ink);
-    void copy(const Placement& placement, Drawn drawn, const SDL_Rect& source, Rect area, Ink ink);
+    void copyNow(const Placement& placement, Drawn drawn, const SDL_Rect& source, Rect area, Ink ink);
     static void applyInk(SDL_Texture* texture, Ink ink);
     /// Clears the surface before the frame's first stroke. A software renderer takes about as long to clear the
     /// surface as to copy a picture over all of it.
@@ -85,6 +108,16 @@ private:
     SDL_Rect whole_{};  ///< The surface's pixels.
     bool cleared_ = false;
     std::vector<SDL_Rect> clips_;
+    bool changesOnly_;
+    bool keeping_ = false;  ///< While the stage renders, when the frame draws only what changed.
+    bool drawingKept_ = false;
+    bool redrawWhole_ = true;
+    std::optional<SDL_Rect> within_;  ///< While kept strokes are drawn within a part of the surface.
+    std::vector<Stroke> strokes_;
+    std::vector<Stroke> lastStrokes_;
+    const SDL_Surface* lastSurface_ = nullptr;
+    std::uint64_t lastDropped_ = 0;
+    std::uint64_t lastClears_ = 0;
     std::vector<SetGlyph> line_;  ///< Kept between calls to spare the allocation.
 };
 

@@ -51,7 +51,10 @@ void TextureCache::endFrame() {
         std::erase_if(entries_, [this](const auto& item) {
             const auto& [key, entry] = item;
             const bool forgotten = now_ - entry.lastDrawn > kForgottenSeconds;
-            if (forgotten) bytes_ -= key.bytes();
+            if (forgotten) {
+                bytes_ -= key.bytes();
+                ++dropped_;
+            }
             return forgotten;
         });
     }
@@ -65,10 +68,12 @@ void TextureCache::endFrame() {
         if (bytes_ <= kTrimmedBytes) break;
         entries_.erase(key);
         bytes_ -= key.bytes();
+        ++dropped_;
     }
 }
 
 void TextureCache::clear() {
+    dropped_ += entries_.size();
     entries_.clear();
     bytes_ = 0;
 }

@@ -52,6 +52,8 @@ public:
     /// none that this frame drew.
     void endFrame();
     void clear();
+    /// How many rasters have gone so far, after which another may have the address of one that went.
+    std::uint64_t dropped() const { return dropped_; }
 
 private:
     struct Key {
@@ -83,6 +85,7 @@ private:
     bool opaqueTextures_;
     std::unordered_map<Key, Entry, Hash> entries_;
     std::size_t bytes_ = 0;
+    std::uint64_t dropped_ = 0;
     std::uint64_t frame_ = 0;
     double now_ = 0;
     double swept_ = 0;

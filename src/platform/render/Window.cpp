@@ -91,7 +91,7 @@ struct Window::State {
         : store(rasterFolder ? std::make_unique<RasterStore>(*rasterFolder) : nullptr),
           window(openWindow(title)),
           renderer(own(createRenderer(window.get()), "a renderer")),
-          canvas(renderer.get(), fonts, store.get()) {}
+          canvas(renderer.get(), fonts, store.get(), nullptr, true) {}
 
     void handle(const SDL_Event& event, scene::Stage& stage) {
         switch (event.type) {
@@ -113,13 +113,17 @@ struct Window::State {
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED: setMinimised(false, stage); break;
             case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED: stage.invalidate(); break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                canvas.redrawWhole();
+                stage.invalidate();
+                break;
             default: break;
         }
     }
 
     void setMinimised(bool now, scene::Stage& stage) {
         if (std::exchange(minimised, now) == now) return;
+        canvas.redrawWhole();
         stage.invalidate();
         stage.setMinimised(now);
     }

@@ -236,6 +236,64 @@ TEST_F(Drawing, EachFrameStartsClearedThoughItsFirstPictureMayCoverItAll) {
     }
 }
 
+TEST_F(Drawing, AFrameThatDrawsOnlyWhatChangedGivesThePixelsOfOneDrawnWhole) {
+    files.write("art/kit/solid.svg",
+                R"svg(<svg viewBox="0 0 10 10"><rect width="10" height="10" fill="#f00"/></svg>)svg");
+    const PictureRef solid = resources.picture("ui://kit/solid");
+    const PictureRef frame = resources.picture("ui://kit/frame");
+    const PictureRef emoji = resources.picture("ui://pets/red");
+    const auto surfaceAndRenderer = [] {
+        auto surface = own(SDL_CreateRGBSurfaceWithFormat(0, 400, 720, 32, kOpaqueTextureFormat), "a surface");
+        auto renderer = own(SDL_CreateSoftwareRenderer(surface.get()), "a renderer");
+        return std::pair{std::move(surface), std::move(renderer)};
+    };
+    const auto [surface, renderer] = surfaceAndRenderer();
+    SdlCanvas changes(renderer.get(), resources.fonts(), nullptr, surface.get(), true);
+
+    // Each step changes the one before: a stroke moves, grows over a turned picture, goes, comes, or stays. Without
+    // the ground, the frame's first stroke is clipped, and the bars' colour shows through.
+    struct Step {
+        Vec2 text;
+        float frameWidth;
+        bool turned;
+        bool dot;
+        bool ground = true;
+    };
+    Step step{};
+    sketch.strokes = [&](Canvas& canvas, const Paint& paint) {
+        canvas.pushClip(paint, {0, 0, 200, 100});
+        canvas.text(paint, "1", {10, 10}, {40, false}, kWhite, std::nullopt);
+        canvas.popClip();
+        if (step.ground) canvas.picture(paint, *solid, {0, 0, 710, 1440});
+        canvas.fill(paint, {100, 900, 300, 200}, kBlue);
+        canvas.picture(paint, *frame, {60, 300, step.frameWidth, 200});
+        Paint turned = paint;
+        turned.transform = paint.transform * Transform{0.94F, 0.34F, -0.34F, 0.94F, 420, 320};
+        if (step.turned) canvas.picture(turned, *emoji, {0, 0, 150, 150});
+        canvas.text(paint, "塔 12", step.text, {40, true}, kGreen, kBlack);
+        if (step.dot) canvas.fill(paint, {500, 1200, 30, 30}, kWhite);
+    };
+    for (const Step next :
+         {Step{{20, 20}, 200, true, false}, Step{{20, 60}, 200, true, false}, Step{{20, 60}, 480, true, false},
+          Step{{20, 60}, 480, false, false}, Step{{20, 60}, 480, false, true}, Step{{20, 60}, 480, false, true},
+          Step{{300, 1000}, 300, true, false}, Step{{300, 1000}, 300, true, false, false},
+          Step{{300, 900}, 300, false, false, false}}) {
+        step = next;
+        changes.drawFrame(stage);
+        SDL_RenderFlush(renderer.get());
+        const auto [wholeSurface, wholeRenderer] = surfaceAndRenderer();
+        SdlCanvas whole(wholeRenderer.get(), resources.fonts(), nullptr, wholeSurface.get());
+        whole.drawFrame(stage);
+        SDL_RenderFlush(wholeRenderer.get());
+        const auto pixels = [](const SDL_Surface& of) {
+            const auto* const bytes = static_cast<const std::uint8_t*>(of.pixels);
+            return std::vector<std::uint8_t>(bytes, bytes + std::ptrdiff_t{of.pitch} * of.h);
+        };
+        EXPECT_EQ(pixels(*surface), pixels(*wholeSurface))
+            << "text at " << step.text.x << ", frame " << step.frameWidth << " wide";
+    }
+}
+
 TEST_F(Drawing, PicturesAreTurnedMirroredGreyedAndAdded) {
     const PictureRef frame = resources.picture("ui://kit/frame");
     sketch.setPosition({300, 300});
