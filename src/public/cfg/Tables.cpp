@@ -54,6 +54,9 @@ std::vector<std::string> Tables::load(const storage::Database& database) {
     std::vector<Table> tables(declared.size());
     std::vector<std::string> names;
     Statement listing = database.query("select name from sqlite_master where type='table' order by name;");
+    // Each table is read once from front to back, so a few pages of cache are enough: SQLite then uses them again,
+    // where it would take fresh memory for every page of the file.
+    database.query("pragma cache_size = 16").step();
     while (listing.step()) {
         // The file is downloaded, so its names only pick among ours and never reach a statement themselves.
         const auto declaration = std::ranges::find(declared, listing.text(0), &Declaration::name);
