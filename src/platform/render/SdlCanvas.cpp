@@ -163,9 +163,6 @@ struct SdlCanvas::Stroke {
     Kind kind;
     SDL_Rect clip;
     SDL_Rect reach;  ///< Within the clip.
-    /// Whether each pixel that it draws comes out the same in a narrower clip. The renderer rounds a stretched or
-    /// turned picture from what the clip leaves of it, so that a part of one comes out otherwise than it does whole.
-    bool local;
     Placement placement;
     Rect area;
     Ink ink;
@@ -173,6 +170,18 @@ struct SdlCanvas::Stroke {
     SDL_Rect source{};
     Stamp stamp{};                      ///< As it was, to tell by.
     const Stamp* atlasStamp = nullptr;  ///< What is drawn: the atlas's own.
+
+    /// Whether each pixel that it draws comes out the same in a narrower clip. The renderer rounds a stretched or
+    /// turned picture from what the clip leaves of it, so that a part of one comes out otherwise than it does whole.
+    bool local() const {
+        switch (kind) {
+            case Kind::clear: return true;
+            case Kind::fill: return placement.upright;
+            case Kind::copy: return onePixelEach(placement, source, area);
+            case Kind::stamp: return onePixelEach(placement, stamp.source, area);
+        }
+        return false;
+    }
 
     bool sameAs(const Stroke& other) const {
         // What tells most strokes apart soonest.
@@ -245,7 +254,7 @@ void SdlCanvas::fill(const Paint& paint, Rect area, Color color) {
     clearOnce();
     const bool covers = ink.a == 255 && paint.blend == Blend::normal;
     const Ink fillInk{ink, covers ? SDL_BLENDMODE_NONE : blendMode(paint)};
-    if (!keep({Stroke::Kind::fill, clips_.back(), reach(placement, area), placement.upright, placement, area, fillInk}))
+    if (!keep({Stroke::Kind::fill, clips_.back(), reach(placement, area), placement, area, fillInk}))
         fillNow(placement, area, fillInk);
 }
 
@@ -397,13 +406,7 @@ void SdlCanvas::drawStamp(const Placement& placement, const Stamp& stamp, Vec2 p
     const Vec2 corner = pen + Vec2(stamp.left, stamp.top) * unit;
     const Vec2 size = Vec2(stamp.source.w, stamp.source.h) * unit;
     const Rect area{corner.x, corner.y, size.x, size.y};
-    Stroke stroke{Stroke::Kind::stamp,
-                  clips_.back(),
-                  reach(placement, area),
-                  onePixelEach(placement, stamp.source, area),
-                  placement,
-                  area,
-                  ink};
+    Stroke stroke{Stroke::Kind::stamp, clips_.back(), reach(placement, area), placement, area, ink};
     stroke.stamp = stamp;
     stroke.atlasStamp = &stamp;
     if (!keep(stroke)) stampNow(placement, stamp, area, ink);
@@ -439,7 +442,7 @@ void SdlCanvas::clearOnce() {
     if (cleared_) return;
     cleared_ = true;
     // Only the stage ever changes.
-    if (keep({Stroke::Kind::clear, clips_.back(), clips_.front(), true, {}, {}, {}})) return;
+    if (keep({Stroke::Kind::clear, clips_.back(), clips_.front(), {}, {}, {}})) return;
     SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     if (!within_) {
         SDL_RenderClear(renderer_);
@@ -493,15 +496,7 @@ void SdlCanvas::copy(const Placement& placement, SDL_Texture* texture, const SDL
 
 void SdlCanvas::copy(const Placement& placement, Raster& raster, const SDL_Rect& source, Rect area, Ink ink) {
     const Drawn drawn{&raster, raster.texture.get()};
-    Stroke stroke{Stroke::Kind::copy,
-                  clips_.back(),
-                  reach(placement, area),
-                  onePixelEach(placement, source, area),
-                  placement,
-                  area,
-                  ink,
-                  drawn,
-                  source};
+    const Stroke stroke{Stroke::Kind::copy, clips_.back(), reach(placement, area), placement, area, ink, drawn, source};
     if (!keep(stroke)) copyNow(placement, drawn, source, area, ink);
 }
 
@@ -565,8 +560,8 @@ std::optional<SDL_Rect> SdlCanvas::changedArea() {
         grown = false;
         for (const Stroke& stroke : strokes_) {
             SDL_Rect both{};
-            if (stroke.local || !SDL_IntersectRect(&stroke.reach, &changed, &both) ||
-                SDL_RectEquals(&both, &stroke.reach)) {
+            if (!SDL_IntersectRect(&stroke.reach, &changed, &both) || SDL_RectEquals(&both, &stroke.reach) ||
+                stroke.local()) {
                 continue;
             }
             unite(changed, stroke.reach);
