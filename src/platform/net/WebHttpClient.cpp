@@ -159,8 +159,17 @@ public:
     bool abandoned() const { return owner_.expired(); }
     bool delivered() const { return delivered_; }
 
-    /// Connects once the address is known, and gives up on a transfer that has taken too long.
-    void advance(Clock::time_point now) {
+    /// Connects once the address is known.
+    void advance() {
+        if (result_) return;
+        if (address_.valid() && address_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            connect(address_.get());
+        }
+    }
+
+    /// Gives up on a transfer that has taken too long. It is asked only after the library has taken in what came
+    /// meanwhile: a program that was busy for longer than a time-out must not blame the network for its own delay.
+    void judge(Clock::time_point now) {
         if (result_) return;
         const auto past = [&](Clock::time_point since, double seconds) {
             return seconds > 0 && now - since > std::chrono::duration<double>(seconds);
@@ -168,9 +177,6 @@ public:
         if (past(started_, request_.totalTimeout) || (!connected_ && past(hopStarted_, request_.connectTimeout)) ||
             now - lastMoved_ > kStallTime) {
             return fail(Failure::Network);
-        }
-        if (address_.valid() && address_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            connect(address_.get());
         }
         // The library would give up on a server that takes more than a few seconds to begin its answer, so the wait
         // is only as long as for a transfer that stops moving.
@@ -240,6 +246,8 @@ private:
         // Redirects are followed here, so that they can be counted and a POST can turn into a GET.
         info.ssl_connection = LCCSCF_HTTP_NO_FOLLOW_REDIRECT;
         info.opaque_user_data = static_cast<Endpoint*>(this);
+        // The time to connect counts from here: the look-up had a time of its own.
+        hopStarted_ = Clock::now();
         lws* connection = lws_client_connect_via_info(&info);
         if (result_) return;
         if (!connection) return fail(Failure::Network);
@@ -420,9 +428,10 @@ void WebHttpClient::send(HttpRequest request, const Lifetime& owner, OnDone onDo
 void WebHttpClient::poll() {
     std::erase_if(transfers_, [](const auto& transfer) { return transfer->abandoned(); });
     if (transfers_.empty()) return;
-    const auto now = Clock::now();
-    for (const auto& transfer : transfers_) transfer->advance(now);
+    for (const auto& transfer : transfers_) transfer->advance();
     moveBytes();
+    const auto now = Clock::now();
+    for (const auto& transfer : transfers_) transfer->judge(now);
     // By index, because a callback may start another transfer.
     for (std::size_t i = 0, count = transfers_.size(); i < count; ++i) transfers_[i]->deliver(hub_.errors());
     std::erase_if(transfers_, [](const auto& transfer) { return transfer->delivered(); });

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <map>
+#include <thread>
 
 #include "platform/core/Errors.h"
 #include "platform/net/SocketHub.h"
@@ -272,6 +273,35 @@ TEST_F(Net, AnAnswerCutShortOrEndlessFails) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(fetch({.url = rawAddress + "/silent", .totalTimeout = 0.2}).failure, HttpResponse::Failure::Network);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+// A frame that takes longer than the time to connect is the program's own delay, not the network's; a server that
+// never takes the connection is.
+TEST_F(Net, OnlyAConnectionThatTakesTooLongTimesOut) {
+    std::optional<HttpResponse> answer;
+    http.send({.url = "http://" + address + "/", .connectTimeout = 0.2}, owner,
+              [&](const HttpResponse& got) { answer = got; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    pollUntil([&] { return answer.has_value(); });
+    EXPECT_TRUE(answer->answered());
+
+    // A listener whose queue is full drops the next connection's opening packet, so that the connection never forms.
+    sockaddr_in full{.sin_family = AF_INET, .sin_port = htons(8203), .sin_addr = {}, .sin_zero = {}};
+    inet_pton(AF_INET, host.c_str(), &full.sin_addr);
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&full), sizeof full), 0);
+    ASSERT_EQ(listen(listener, 0), 0);
+    std::vector<int> fillers;
+    for (int filler = 0; filler < 2; ++filler) {
+        fillers.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        ::connect(fillers.back(), reinterpret_cast<const sockaddr*>(&full), sizeof full);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const std::string url = fmt::format("http://{}:8203/", host);
+    EXPECT_EQ(fetch({.url = url, .connectTimeout = 0.2}).failure, HttpResponse::Failure::Network);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    for (const int filler : fillers) close(filler);
+    close(listener);
 }
 
 }  // namespace
