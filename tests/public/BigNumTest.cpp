@@ -116,6 +116,11 @@ TEST(BigNum, ZeroHasNoSignAndNonsenseIsZero) {
         EXPECT_EQ(zero.text(), "0");
     }
     EXPECT_TRUE(MaxBigInt("-0.0000000", "0"));
+    // A number that is not finite is written as 0, and counts as that.
+    for (const double nonsense : {INFINITY, -INFINITY, NAN}) {
+        EXPECT_EQ(addBigInt(nonsense, 0.5).text(), "0.5") << nonsense;
+        EXPECT_EQ(subBigInt(0.25, nonsense).text(), "0.25") << nonsense;
+    }
     EXPECT_EQ(BigNum(Int{9'007'199'254'740'993}).text(), "9007199254740993");
 }
 

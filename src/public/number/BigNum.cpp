@@ -54,10 +54,11 @@ public:
     explicit Operand(const BigNum& value) {
         if (value.isPlain()) {
             // As `text` writes it: a number that is not finite as 0.
-            WrittenNumber written = writtenNumber(std::isfinite(value.number_) ? value.number_ : 0);
+            const double shown = std::isfinite(value.number_) ? value.number_ : 0;
+            WrittenNumber written = writtenNumber(shown);
             written_ = std::move(written.text);
             // Adding 0 turns -0, which is written as 0, into 0.
-            if (written.readsBack) readBack_ = value.number_ + 0.0;
+            if (written.readsBack) readBack_ = shown + 0.0;
         }
         text = value.isPlain() ? written_ : value.digits_;
         const std::string_view magnitude = text.substr(text.starts_with('-'));
