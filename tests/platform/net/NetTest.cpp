@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <map>
 #include <thread>
@@ -294,7 +295,8 @@ TEST_F(Net, OnlyAConnectionThatTakesTooLongTimesOut) {
     std::vector<int> fillers;
     for (int filler = 0; filler < 2; ++filler) {
         fillers.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
-        ::connect(fillers.back(), reinterpret_cast<const sockaddr*>(&full), sizeof full);
+        const int made = ::connect(fillers.back(), reinterpret_cast<const sockaddr*>(&full), sizeof full);
+        EXPECT_TRUE(made == 0 || errno == EINPROGRESS);
     }
     const auto start = std::chrono::steady_clock::now();
     const std::string url = fmt::format("http://{}:8203/", host);
