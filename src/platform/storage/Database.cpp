@@ -33,6 +33,14 @@ Statement::Type typeOf(sqlite3_value* value) {
     }
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressesWatched = true;
+#elif defined(__has_feature)
+constexpr bool kAddressesWatched = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressesWatched = false;
+#endif
+
 /// Held for a few instructions at a time, so that a thread which finds it taken only gives way until it is free.
 class BriefLock {
 public:
@@ -160,8 +168,11 @@ void stopCountingMemory() {
         [](void*) {},
         nullptr,
     };
+    // Under the address sanitizer each block stays one of the general allocator's, which the sanitizer watches: a
+    // read of a value that SQLite has freed or overrun then shows, where a list would hide it.
     [[maybe_unused]] static const int once =
-        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) | sqlite3_config(SQLITE_CONFIG_MALLOC, &kSmallBlocks);
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) |
+        (kAddressesWatched ? SQLITE_OK : sqlite3_config(SQLITE_CONFIG_MALLOC, &kSmallBlocks));
 }
 
 /// A file that nothing writes while it is open, named as SQLite's URIs name it. Told so, SQLite takes no locks on it
