@@ -1,6 +1,7 @@
 #include "app/views/bag/EquipmentShelf.h"
 
 #include <algorithm>
+#include <set>
 
 #include "app/common/cfgMsg.h"
 #include "app/control/gNodeConTrol.h"
@@ -21,14 +22,32 @@ namespace {
 constexpr std::string_view kOrderKey = "bagEquType";
 enum Order { kByScore = 1, kByQuality, kBySockets };
 
-/// What pieces are compared by, in turn. The id comes last.
-using Rank = std::tuple<Int, double, double, double, Int, Int>;
+/// What pieces are compared by, in turn: whether worn, three figures that the order chooses, the kind, and the id last.
+struct Rank {
+    Int worn;
+    double first, second, third;
+    Int kind;
+    Int id;
+};
+
+/// Higher first. A figure that is not a number ranks neither above nor below another.
+bool outranks(const Rank& a, const Rank& b) {
+    if (a.worn != b.worn) return a.worn > b.worn;
+    if (a.first != b.first) return a.first > b.first;
+    if (a.second != b.second) return a.second > b.second;
+    if (a.third != b.third) return a.third > b.third;
+    if (a.kind != b.kind) return a.kind > b.kind;
+    return a.id > b.id;
+}
 
 Rank rankOf(const equInfo& piece, double score, Int order) {
+    const auto figure = [](Int value) { return static_cast<double>(value); };
     switch (order) {
-        case kByQuality: return {piece.inRole, piece.yanse, score, piece.runeNum, piece.cfgID, piece.id};
-        case kBySockets: return {piece.inRole, piece.runeNum, piece.yanse, score, piece.cfgID, piece.id};
-        default: return {piece.inRole, score, piece.yanse, piece.zbLev, piece.cfgID, piece.id};
+        case kByQuality:
+            return {piece.inRole, figure(piece.yanse), score, figure(piece.runeNum), piece.cfgID, piece.id};
+        case kBySockets:
+            return {piece.inRole, figure(piece.runeNum), figure(piece.yanse), score, piece.cfgID, piece.id};
+        default: return {piece.inRole, score, figure(piece.yanse), figure(piece.zbLev), piece.cfgID, piece.id};
     }
 }
 
@@ -68,19 +87,30 @@ void EquipmentShelf::build() {
 std::vector<Int> EquipmentShelf::matchingPieces() const {
     const Int slot = filter();
     const Int order = app.store.getInteger(kOrderKey, kByScore);
+    const std::set<Int>& bag = app.g_bagMsg->getBagEuqTbMsg();
     std::vector<Rank> ranks;
-    const auto consider = [&](Int id) {
-        const equInfo* piece = app.g_zbMsg->getEuqTbMsg(id);
-        if (!piece) return;
-        if (slot != kAllSlots && formulas::equipmentRow(*app.g_cfgMsg, piece->cfgID).nType != slot) return;
-        ranks.push_back(rankOf(*piece, piece->pinfen ? *piece->pinfen : app.g_zbMsg->pinfen(id), order));
+    ranks.reserve(bag.size() + kWornSlots + 1);
+    const auto consider = [&](const equInfo& piece) {
+        if (slot != kAllSlots && formulas::equipmentRow(*app.g_cfgMsg, piece.cfgID).nType != slot) return;
+        ranks.push_back(rankOf(piece, piece.pinfen ? *piece.pinfen : app.g_zbMsg->pinfen(piece.id), order));
     };
-    std::ranges::for_each(app.g_bagMsg->getBagEuqTbMsg(), consider);
-    if (slot == kAllSlots && listsWorn()) std::ranges::for_each(app.g_roleMsg->getTbZbID(), consider);
+    // Both are kept in order of id, so one walk through the records finds every piece in the bag.
+    const Keyed<equInfo>& pieces = app.g_zbMsg->getEuqTbMsg();
+    auto record = pieces.begin();
+    for (const Int id : bag) {
+        while (record != pieces.end() && record->first < id) ++record;
+        if (record == pieces.end()) break;
+        if (record->first == id) consider(record->second);
+    }
+    if (slot == kAllSlots && listsWorn()) {
+        for (const Int id : app.g_roleMsg->getTbZbID()) {
+            if (const equInfo* piece = app.g_zbMsg->getEuqTbMsg(id)) consider(*piece);
+        }
+    }
 
-    std::ranges::sort(ranks, std::greater());
+    std::ranges::sort(ranks, outranks);
     std::vector<Int> ids(ranks.size());
-    std::ranges::transform(ranks, ids.begin(), [](const Rank& rank) { return std::get<5>(rank); });
+    std::ranges::transform(ranks, ids.begin(), &Rank::id);
     return ids;
 }
 
