@@ -108,7 +108,7 @@ std::vector<Int> EquipmentShelf::matchingPieces() const {
         }
     }
 
-    std::ranges::sort(ranks, outranks);
+    std::ranges::sort(ranks, [](const Rank& a, const Rank& b) { return outranks(a, b); });
     std::vector<Int> ids(ranks.size());
     std::ranges::transform(ranks, ids.begin(), &Rank::id);
     return ids;
