@@ -1,6 +1,9 @@
 #include "main/Desktop.h"
 
 #include <fmt/chrono.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <random>
@@ -29,6 +32,17 @@ std::filesystem::path created(std::filesystem::path directory) {
 }
 
 }  // namespace
+
+Desktop::HeapGrowth::HeapGrowth() {
+    // A start grows the heap by a few megabytes. By default the C library asks the system for 128 KB more than each
+    // step needs and gives back all but 128 KB of what is freed at its top, so that a start went to the system some
+    // forty times, growing and shrinking the heap by a few pages each time. With a margin of a megabyte it goes a
+    // handful of times; pages that are never touched cost nothing, and at most a megabyte more stays with the process.
+#ifdef __GLIBC__
+    constexpr int kMargin = 1 << 20;
+    mallopt(M_TOP_PAD, kMargin);
+#endif
+}
 
 Desktop::Desktop(const CommandLine& commandLine, Log::Sink console)
     : files_(created(commandLine.dataDirectory) / "files", storage::buildDirectory()),

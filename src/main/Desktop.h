@@ -38,6 +38,12 @@ private:
     void pollNetwork();
     void waitForNews(std::chrono::steady_clock::time_point due);
 
+    /// Settles how the process's heap grows, before anything is made in it.
+    struct HeapGrowth {
+        HeapGrowth();
+    };
+
+    HeapGrowth heapGrowth_;
     storage::Files files_;
     storage::KeyValueStore store_;
     SystemClock clock_;
