@@ -50,13 +50,30 @@ Account& Store::create() {
 
 void Store::discard(Int userId) {
     accounts_.erase(userId);
+    checkpoints_.erase(userId);
     changed_.erase(userId);
 }
 
 Account& Store::change(Int userId) {
     Account& account = accounts_.at(userId);
     changed_.insert(userId);
+    checkpoints_.erase(userId);
     return account;
+}
+
+Account Store::checkpoint(Int userId) {
+    const Account& account = accounts_.at(userId);
+    ++lent_[userId];
+    auto kept = checkpoints_.extract(userId);
+    return kept ? std::move(kept.mapped()) : account;
+}
+
+void Store::keepCheckpoint(Int userId, Account checkpoint) {
+    const auto lent = lent_.find(userId);
+    if (lent == lent_.end()) return;
+    if (--lent->second > 0) return;
+    lent_.erase(lent);
+    if (accounts_.contains(userId)) checkpoints_.insert_or_assign(userId, std::move(checkpoint));
 }
 
 States& Store::changeWorld() {

@@ -21,14 +21,26 @@ public:
     Account& create();
     /// Takes back an account that was never saved.
     void discard(Int userId);
+    /// Drops the account's checkpoint: a change made outside a transaction would leave it behind.
     Account& change(Int userId);
     States& changeWorld();
+
+    /// A copy of the account as it stands, for a transaction to put back if it fails. It is the one that the last
+    /// transaction handed back when nothing has changed the account since, so that an account is copied whole only
+    /// once. Take it before changing the account.
+    Account checkpoint(Int userId);
+    /// Takes back a checkpoint that equals the account as it now stands. One that comes back while another
+    /// transaction still holds the account is dropped, because that one may still change it.
+    void keepCheckpoint(Int userId, Account checkpoint);
 
     void save();
 
 private:
     Keyed<Account> accounts_;
     States world_;
+    Keyed<Account> checkpoints_;
+    /// How many transactions hold a checkpoint of each account.
+    Keyed<Int> lent_;
     std::set<Int> changed_;
     bool worldChanged_ = false;
     storage::Database database_;

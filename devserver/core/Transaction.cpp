@@ -1,11 +1,24 @@
 #include "devserver/core/Transaction.h"
 
+#include "devserver/core/Matching.h"
+
 namespace lair::devserver {
+namespace {
+
+/// Only what differs is copied, so that putting back or taking note of a small change to a big account stays cheap.
+void matchAccount(Account& copy, const Account& model) {
+    match<Profile>(copy, model);
+    match(copy.player, model.player);
+    copy.states = model.states;
+}
+
+}  // namespace
 
 Transaction::~Transaction() {
     for (auto& [id, account] : before_) {
         if (account) {
-            realm.store.change(id) = std::move(*account);
+            matchAccount(realm.store.change(id), *account);
+            realm.store.keepCheckpoint(id, std::move(*account));
         } else {
             realm.store.discard(id);
         }
@@ -14,8 +27,8 @@ Transaction::~Transaction() {
 }
 
 Call& Transaction::on(Int userId) {
+    if (!before_.contains(userId)) before_.emplace(userId, realm.store.checkpoint(userId));
     Account& account = realm.store.change(userId);
-    before_.try_emplace(userId, account);
     return calls_.try_emplace(userId, *this, account).first->second;
 }
 
@@ -33,8 +46,15 @@ States& Transaction::world() {
 
 std::vector<Letter> Transaction::commit() {
     for (auto& [id, call] : calls_) call.push();
+    // The changes stand from here on; what is left is to bring the checkpoints up to date.
+    auto checkpoints = std::move(before_);
     before_.clear();
     worldBefore_.reset();
+    for (auto& [id, account] : checkpoints) {
+        if (!account) continue;
+        matchAccount(*account, realm.store.accounts().at(id));
+        realm.store.keepCheckpoint(id, std::move(*account));
+    }
     return std::move(letters_);
 }
 

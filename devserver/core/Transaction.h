@@ -47,7 +47,8 @@ public:
 
 private:
     Keyed<Call> calls_;
-    /// How to put each account back; one without a past was made here.
+    /// How to put each account back; one without a past was made here. Each is the store's checkpoint, handed back
+    /// at the end.
     Keyed<std::optional<Account>> before_;
     std::optional<States> worldBefore_;
     std::vector<Letter> letters_;
