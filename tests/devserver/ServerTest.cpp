@@ -23,6 +23,7 @@ namespace {
 using test::BarePlayer;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Key;
 
 struct Tally {
     static constexpr const char* kName = "tally";
@@ -94,6 +95,73 @@ TEST_F(DevServer, ARefusalUndoesEverything) {
     EXPECT_THAT(account().player.goodsTbMsg, IsEmpty());
     EXPECT_EQ(server->accounts().at(kFirstBotId).player.values, botValues);
     server->act(id, [](Call& call) { EXPECT_EQ(call.world<Tally>().trades + call.state<Tally>().trades, 0); });
+}
+
+TEST_F(DevServer, ARefusalPutsBackWhatTheRequestsBeforeItLeft) {
+    using Change = void (*)(Player&);
+    const Change add = [](Player& player) {
+        for (const Int piece : {1, 2, 3}) player.equipment[piece] = {.id = piece, .zbLev = piece, .QHAttID = {piece}};
+        player.euqTbMsg = {1, 2, 3};
+    };
+    const Change rework = [](Player& player) {
+        player.equipment[2].QHAttID.set(3, 9);
+        player.equipment[1].pinfen = -0.0;
+        player.equipment.erase(3);
+        player.equipment[4] = {.id = 4};
+        player.euqTbMsg = {1, 4};
+        player.pets[9] = {.id = 9, .skillMsg = {1}};
+    };
+    const Change clear = [](Player& player) {
+        player.equipment.clear();
+        player.euqTbMsg.clear();
+        player.pets.clear();
+    };
+    const struct {
+        Change change;
+        bool refused;
+    } requests[] = {{add, false},  {rework, true}, {rework, false}, {add, true},
+                    {clear, true}, {clear, false}, {rework, true},  {add, false}};
+
+    Player expected = account().player;
+    for (const auto& [change, refused] : requests) {
+        const auto act = [&] {
+            server->act(id, [&](Call& call) {
+                change(call.player);
+                if (refused) refuse("不行");
+            });
+        };
+        if (refused) {
+            EXPECT_THROW(act(), Refusal);
+        } else {
+            act();
+            change(expected);
+        }
+        EXPECT_EQ(pack(account().player), pack(expected));
+    }
+}
+
+TEST_F(DevServer, ARefusalKeepsWhatChangedBesideIt) {
+    const auto refused = [&](const std::function<void(Call&)>& action) {
+        const auto refusing = [&](Call& call) {
+            action(call);
+            refuse("不行");
+        };
+        EXPECT_THROW(server->act(id, refusing), Refusal);
+    };
+    server->act(id, [](Call&) {});  // so that the account has a checkpoint for the change beside it to outdate
+    server->freeze(id);
+    refused([](Call& call) { call.account.frozen = false; });
+    EXPECT_TRUE(account().frozen);
+
+    // A request within a request: the inner one that fails puts back only its own change.
+    server->act(id, [&](Call& outer) {
+        server->act(id, [](Call& inner) { inner.player.equipment[1] = {.id = 1}; });
+        outer.player.equipment[2] = {.id = 2};
+        refused([](Call& inner) { inner.player.equipment.clear(); });
+    });
+    EXPECT_THAT(account().player.equipment, ElementsAre(Key(1), Key(2)));
+    refused([](Call& call) { call.player.equipment.erase(2); });
+    EXPECT_THAT(account().player.equipment, ElementsAre(Key(1), Key(2)));
 }
 
 TEST_F(DevServer, ObeysOnlyAGameMastersCommands) {
