@@ -64,8 +64,8 @@ Account& Store::change(Int userId) {
 Account Store::checkpoint(Int userId) {
     const Account& account = accounts_.at(userId);
     ++lent_[userId];
-    auto kept = checkpoints_.extract(userId);
-    return kept ? std::move(kept.mapped()) : account;
+    if (auto kept = checkpoints_.extract(userId)) return std::move(kept.mapped());
+    return account;
 }
 
 void Store::keepCheckpoint(Int userId, Account checkpoint) {

@@ -5,90 +5,93 @@
 #include "devserver/core/Packing.h"
 
 namespace lair::devserver {
-namespace {
 
-struct Part {
+// Outside the unnamed namespace: counting the fields of a struct needs a conversion that has to have linkage.
+
+struct MatchedPart {
     Int level = 0;
     Slots sockets;
     std::optional<double> score;
 };
 
-struct Record {
+struct MatchedRecord {
     std::string name;
     BigNum amount;
-    std::map<Int, Part> leaves;
+    std::map<Int, MatchedPart> leaves;
     std::set<Int> marks;
-    std::vector<Part> row;
+    std::vector<MatchedPart> row;
     std::map<std::string, Int> byName;
-    std::optional<Part> spare;
+    std::optional<MatchedPart> spare;
 };
 
-Record sample() {
+namespace {
+
+MatchedRecord sample() {
     return {.name = "a",
             .amount = "1e3",
             .leaves = {{1, {1, {1, 2}, 0.5}}, {2, {2, {}, std::nullopt}}, {5, {5, {5}, -0.0}}},
             .marks = {1, 2, 5},
             .row = {{1, {1}, 1.0}, {2, {2}, std::nullopt}},
             .byName = {{"b", 2}, {"c", 3}},
-            .spare = Part{7, {7}, 7.0}};
+            .spare = MatchedPart{7, {7}, 7.0}};
 }
 
 TEST(Matching, MakesTheCopyEqualToTheModel) {
-    using Change = void (*)(Record&);
+    using Change = void (*)(MatchedRecord&);
     const Change changes[] = {
-        [](Record&) {},
-        [](Record& record) { record.name = "longer than any short string"; },
-        [](Record& record) { record.amount = "1000"; },
-        [](Record& record) { record.leaves.clear(); },
-        [](Record& record) { record.leaves.erase(1); },
-        [](Record& record) { record.leaves.erase(5); },
-        [](Record& record) {
+        [](MatchedRecord&) {},
+        [](MatchedRecord& record) { record.name = "longer than any short string"; },
+        [](MatchedRecord& record) { record.amount = "1000"; },
+        [](MatchedRecord& record) { record.leaves.clear(); },
+        [](MatchedRecord& record) { record.leaves.erase(1); },
+        [](MatchedRecord& record) { record.leaves.erase(5); },
+        [](MatchedRecord& record) {
             record.leaves[0] = record.leaves[9] = {9, {9}, 9.0};
         },
-        [](Record& record) { record.leaves[3] = {}; },
-        [](Record& record) { record.leaves[2].score = 2.0; },
-        [](Record& record) { record.leaves[1].score.reset(); },
-        [](Record& record) { record.leaves[5].score = 0.0; },
-        [](Record& record) { record.leaves[1].sockets.set(4, 4); },
-        [](Record& record) {
+        [](MatchedRecord& record) { record.leaves[3] = {}; },
+        [](MatchedRecord& record) { record.leaves[2].score = 2.0; },
+        [](MatchedRecord& record) { record.leaves[1].score.reset(); },
+        [](MatchedRecord& record) { record.leaves[5].score = 0.0; },
+        [](MatchedRecord& record) { record.leaves[1].sockets.set(4, 4); },
+        [](MatchedRecord& record) {
             record.leaves[1].sockets = {2, 1};
         },
-        [](Record& record) {
+        [](MatchedRecord& record) {
             record.marks = {0, 2, 3, 9};
         },
-        [](Record& record) { record.marks.clear(); },
-        [](Record& record) { record.row.pop_back(); },
-        [](Record& record) {
+        [](MatchedRecord& record) { record.marks.clear(); },
+        [](MatchedRecord& record) { record.row.pop_back(); },
+        [](MatchedRecord& record) {
             record.row.push_back({3, {3}, 3.0});
         },
-        [](Record& record) { record.row.front().level = 4; },
-        [](Record& record) {
+        [](MatchedRecord& record) { record.row.front().level = 4; },
+        [](MatchedRecord& record) {
             record.byName = {{"a", 1}, {"c", 4}};
         },
-        [](Record& record) { record.spare.reset(); },
-        [](Record& record) { record.spare->sockets = {}; },
+        [](MatchedRecord& record) { record.spare.reset(); },
+        [](MatchedRecord& record) { record.spare->sockets = {}; },
     };
     for (const Change change : changes) {
-        Record changed = sample();
+        MatchedRecord changed = sample();
         change(changed);
         // Either way round: a commit brings the checkpoint to the account, a refusal the account to the checkpoint.
-        Record copy = sample();
+        MatchedRecord copy = sample();
         match(copy, changed);
         EXPECT_EQ(pack(copy), pack(changed));
-        Record back = changed;
+        MatchedRecord back = changed;
         match(back, sample());
         EXPECT_EQ(pack(back), pack(sample()));
     }
 }
 
 TEST(Matching, LeavesWhatIsAlreadyEqualWhereItIs) {
-    Record copy = sample();
-    Record model = sample();
+    MatchedRecord copy = sample();
+    MatchedRecord model = sample();
     model.leaves.erase(2);
     model.leaves[5].level = 6;
-    const Part* kept = &copy.leaves.at(1);
+    const MatchedPart* kept = &copy.leaves.at(1);
     const Int* sockets = copy.leaves.at(1).sockets.entries().data();
-    const Part* changed = &copy.leaves.at(5);
+    const MatchedPart* changed = &copy.leaves.at(5);
 
     match(copy, model);
     EXPECT_EQ(&copy.leaves.at(1), kept);
