@@ -4,6 +4,7 @@
 // request barely touched is thereby brought in line with a few comparisons per piece and without an allocation, where
 // a copy would build it all anew.
 
+#include <algorithm>
 #include <bit>
 #include <map>
 #include <optional>
@@ -49,21 +50,52 @@ template <class Value>
 concept Leaf = std::is_arithmetic_v<Value> || std::is_enum_v<Value> || std::is_same_v<Value, std::string> ||
     std::is_same_v<Value, BigNum>;
 
-/// A plain loop: a piece has several short lists, and a call to compare memory costs more than comparing them.
-inline bool sameEntries(const Slots& one, const Slots& other) {
-    const auto& ones = one.entries();
-    const auto& others = other.entries();
-    if (ones.size() != others.size()) return false;
-    for (std::size_t index = 0; index < ones.size(); ++index) {
-        if (ones[index] != others[index]) return false;
+/// Whether two values are equal, in a comparison that the compiler can see through: most of an account is, so this
+/// is what bringing it in line mostly does.
+template <class Value>
+bool same(const Value& one, const Value& other);
+
+template <class Record, std::size_t... Index>
+bool sameFields(const Record& one, const Record& other, std::index_sequence<Index...>) {
+    const auto ones = fieldsOf(one);
+    const auto others = fieldsOf(other);
+    return (same(std::get<Index>(ones), std::get<Index>(others)) && ...);
+}
+
+template <class Value>
+bool same(const Value& one, const Value& other) {
+    if constexpr (std::is_same_v<Value, double>) {
+        // By the bits, so that -0 and 0 stay apart as they do when saved.
+        return std::bit_cast<Int>(one) == std::bit_cast<Int>(other);
+    } else if constexpr (std::is_same_v<Value, Slots>) {
+        // A plain loop: a piece has several short lists, and a call to compare memory costs more than they do.
+        if (one.size() != other.size()) return false;
+        for (auto mine = one.begin(), theirs = other.begin(); mine != one.end(); ++mine, ++theirs) {
+            if (*mine != *theirs) return false;
+        }
+        return true;
+    } else if constexpr (Leaf<Value>) {
+        return one == other;
+    } else if constexpr (isOptional<Value>) {
+        return one.has_value() == other.has_value() && (!one || same(*one, *other));
+    } else if constexpr (isMap<Value>) {
+        return one.size() == other.size() &&
+               std::equal(one.begin(), one.end(), other.begin(), [](const auto& mine, const auto& theirs) {
+                   return mine.first == theirs.first && same(mine.second, theirs.second);
+               });
+    } else if constexpr (isSet<Value> || isVector<Value>) {
+        return one.size() == other.size() &&
+               std::equal(one.begin(), one.end(), other.begin(),
+                          [](const auto& mine, const auto& theirs) { return same(mine, theirs); });
+    } else {
+        return sameFields(one, other, std::make_index_sequence<countFields<Value>()>{});
     }
-    return true;
 }
 
 /// Walks both in order of key: entries that only the copy has go, those that only the model has are copied in, and
 /// those that both have are matched in place.
-template <class Sorted, class Same>
-void matchSorted(Sorted& copy, const Sorted& model, Same&& same) {
+template <class Sorted, class Match>
+void matchSorted(Sorted& copy, const Sorted& model, Match&& matchEntry) {
     const auto before = copy.key_comp();
     const auto keyOf = [](const auto& entry) -> const auto& {
         if constexpr (isMap<Sorted>) {
@@ -76,7 +108,7 @@ void matchSorted(Sorted& copy, const Sorted& model, Same&& same) {
     for (const auto& entry : model) {
         while (place != copy.end() && before(keyOf(*place), keyOf(entry))) place = copy.erase(place);
         if (place != copy.end() && !before(keyOf(entry), keyOf(*place))) {
-            same(*place, entry);
+            matchEntry(*place, entry);
             ++place;
         } else {
             copy.insert(place, entry);
@@ -97,13 +129,8 @@ void matchFields(Record& copy, const Record& model, std::index_sequence<Index...
 template <class Value>
 void match(Value& copy, const Value& model) {
     using namespace matching;
-    if constexpr (std::is_same_v<Value, double>) {
-        // By the bits, so that -0 and 0 stay apart as they do when saved.
-        if (std::bit_cast<Int>(copy) != std::bit_cast<Int>(model)) copy = model;
-    } else if constexpr (std::is_same_v<Value, Slots>) {
-        if (!sameEntries(copy, model)) copy = model;
-    } else if constexpr (Leaf<Value>) {
-        if (!(copy == model)) copy = model;
+    if constexpr (std::is_same_v<Value, double> || std::is_same_v<Value, Slots> || Leaf<Value>) {
+        if (!same(copy, model)) copy = model;
     } else if constexpr (isOptional<Value>) {
         if (copy && model) {
             match(*copy, *model);
@@ -111,16 +138,19 @@ void match(Value& copy, const Value& model) {
             copy = model;
         }
     } else if constexpr (isMap<Value>) {
-        matchSorted(copy, model, [](auto& mine, const auto& theirs) { match(mine.second, theirs.second); });
+        matchSorted(copy, model, [](auto& mine, const auto& theirs) {
+            if (!same(mine.second, theirs.second)) match(mine.second, theirs.second);
+        });
     } else if constexpr (isSet<Value>) {
         matchSorted(copy, model, [](const auto&, const auto&) {});
     } else if constexpr (isVector<Value>) {
         if (copy.size() > model.size()) copy.erase(copy.begin() + std::ssize(model), copy.end());
-        for (std::size_t index = 0; index < copy.size(); ++index) match(copy[index], model[index]);
+        for (std::size_t index = 0; index < copy.size(); ++index) {
+            if (!same(copy[index], model[index])) match(copy[index], model[index]);
+        }
         copy.insert(copy.end(), model.begin() + std::ssize(copy), model.end());
     } else {
-        constexpr int kFields = countFields<Value>();
-        matching::matchFields(copy, model, std::make_index_sequence<kFields>{});
+        matchFields(copy, model, std::make_index_sequence<countFields<Value>()>{});
     }
 }
 
