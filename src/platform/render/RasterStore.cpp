@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,8 @@
 #include <ctime>
 #include <memory>
 #include <span>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/storage/Files.h"
@@ -53,8 +56,26 @@ constexpr std::size_t kHeaderBytes = kMark.size() + kDigestBytes + kNumbers * si
 constexpr const char* kExtension = ".raster";
 constexpr int kLargestSide = 1 << 14;
 
+/// The pack starts with this, then holds entries one after another, each as its own file holds it.
+constexpr std::array<char, 8> kPackMark{'L', 'a', 'i', 'r', 'P', 'a', 'c', 'k'};
+constexpr const char* kPackExtension = ".pack";
+constexpr std::string_view kPackIdentity = "the rasters of a start";
+/// Larger entries are mapped from their own files, which costs less than copying their pixels from anywhere.
+constexpr std::size_t kPackedBelow = kHeaderBytes + (128 << 10);
+constexpr std::size_t kLargestPack = 4 << 20;
+
+#ifdef MAP_POPULATE
+constexpr int kAllPagesAtOnce = MAP_POPULATE;
+#else
+constexpr int kAllPagesAtOnce = 0;
+#endif
+
 std::size_t pixelBytes(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * sizeof(Color);
+}
+
+std::size_t entryBytes(std::pair<int, int> size) {
+    return kHeaderBytes + pixelBytes(size.first, size.second);
 }
 
 /// The width and height that a header gives.
@@ -62,6 +83,30 @@ std::pair<int, int> announcedSize(std::span<const std::byte, kHeaderBytes> heade
     std::array<std::int32_t, 2> size{};
     std::memcpy(size.data(), header.data() + kMark.size() + kDigestBytes, sizeof size);
     return {size[0], size[1]};
+}
+
+bool plausible(std::pair<int, int> size) {
+    const auto [width, height] = size;
+    return width >= 0 && height >= 0 && width <= kLargestSide && height <= kLargestSide &&
+           (width == 0) == (height == 0);
+}
+
+/// The size that an entry's header announces, if the header is whole, marked as one and announces a size there can
+/// be. The pixels may still be missing.
+std::optional<std::pair<int, int>> announcedBy(std::span<const std::byte> entry) {
+    if (entry.size() < kHeaderBytes || std::memcmp(entry.data(), kMark.data(), kMark.size()) != 0) return std::nullopt;
+    const auto size = announcedSize(entry.first<kHeaderBytes>());
+    return plausible(size) ? std::optional(size) : std::nullopt;
+}
+
+std::array<std::uint64_t, 2> digestIn(std::span<const std::byte> entry) {
+    std::array<std::uint64_t, 2> digest{};
+    std::memcpy(digest.data(), entry.data() + kMark.size(), sizeof digest);
+    return digest;
+}
+
+std::span<const std::byte> bytesOf(std::string_view text) {
+    return std::as_bytes(std::span(text.data(), text.size()));
 }
 
 /// A picture's size as a word that no unsized identity leads with.
@@ -81,6 +126,12 @@ std::string runningProgram() {
                        status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
 }
 
+/// Whether the store made the file, for a raster or a pack of them.
+bool isStoreFile(const fs::directory_entry& entry) {
+    const fs::path extension = entry.path().extension();
+    return extension == kExtension || extension == kPackExtension;
+}
+
 /// A file that went meanwhile counts for nothing, and not as the largest size there is.
 std::uintmax_t bytesOf(const fs::directory_entry& entry) {
     std::error_code error;
@@ -90,11 +141,83 @@ std::uintmax_t bytesOf(const fs::directory_entry& entry) {
 
 }  // namespace
 
+/// The small entries that the last start used, mapped from their one file, and those that this run uses first. The
+/// store replaces the file rather than writing over it, so what is mapped stays whole.
+struct RasterStore::Pack {
+    Pack() = default;
+    Pack(const Pack&) = delete;
+    Pack& operator=(const Pack&) = delete;
+    ~Pack() { release(); }
+
+    /// Takes in what a mapping of the file holds, up to the first entry that is not whole and sound.
+    void read(std::span<const std::byte> file) {
+        mapped = file;
+        for (std::size_t at = kPackMark.size(); at < mapped.size();) {
+            const auto rest = mapped.subspan(at);
+            const auto size = announcedBy(rest);
+            if (!size || entryBytes(*size) > rest.size()) break;
+            const Digest digest = digestIn(rest);
+            offsets.emplace(digest[0], at);
+            at += entryBytes(*size);
+        }
+    }
+
+    /// An entry's bytes as the pack holds them, or none. Whether it is the one named is left to the caller.
+    std::span<const std::byte> find(const Digest& digest) const {
+        const auto found = offsets.find(digest[0]);
+        if (found == offsets.end()) return {};
+        const auto entry = mapped.subspan(found->second);
+        return entry.first(entryBytes(*announcedBy(entry)));
+    }
+
+    void release() {
+        if (!mapped.empty()) munmap(const_cast<std::byte*>(mapped.data()), mapped.size());
+        mapped = {};
+        offsets.clear();
+    }
+
+    std::span<const std::byte> mapped;
+    std::unordered_map<std::uint64_t, std::size_t> offsets;  ///< Of each entry, by the first half of its digest.
+    std::vector<Digest> usedFirst;                           ///< In the order this run first used them.
+    std::unordered_set<std::uint64_t> noted;
+    std::size_t usedBytes = 0;
+    bool written = false;
+};
+
 RasterStore::RasterStore(fs::path directory, std::uintmax_t budgetBytes, std::chrono::seconds unmeasuredFor)
     : directory_(std::move(directory)),
       budget_(budgetBytes),
-      measuredFrom_(std::chrono::steady_clock::now() + unmeasuredFor) {
+      measuredFrom_(std::chrono::steady_clock::now() + unmeasuredFor),
+      startOver_(std::chrono::steady_clock::now() + kStart) {
     if (const std::string program = runningProgram(); !program.empty()) seeds_ = hashed(program, {1, 2});
+}
+
+RasterStore::Pack& RasterStore::pack() {
+    if (pack_) return *pack_;
+    pack_ = std::make_unique<Pack>();
+    const auto named = digest(kPackIdentity);
+    if (!named) return *pack_;
+    const std::string file = fileFor(*named, kPackExtension);
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return *pack_;
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && static_cast<std::size_t>(status.st_size) > kPackMark.size()) {
+        const auto bytes = static_cast<std::size_t>(status.st_size);
+        void* const mapping = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | kAllPagesAtOnce, descriptor, 0);
+        if (mapping != MAP_FAILED) {
+            const std::span file(static_cast<const std::byte*>(mapping), bytes);
+            if (std::memcmp(file.data(), kPackMark.data(), kPackMark.size()) == 0) {
+                pack_->read(file);
+            } else {
+                munmap(mapping, bytes);
+            }
+            // Marked as lately used like an entry, should the same rasters serve start after start.
+            constexpr std::time_t kMarkLasts = std::time_t{60} * 60;
+            if (std::time(nullptr) - status.st_mtime > kMarkLasts) futimens(descriptor, nullptr);
+        }
+    }
+    close(descriptor);
+    return *pack_;
 }
 
 std::optional<RasterStore::Digest> RasterStore::digest(std::string_view identity, std::uint64_t size) const {
@@ -119,15 +242,35 @@ fs::path RasterStore::fileFor(std::string_view identity, std::string_view extens
     return named ? fs::path(fileFor(*named, extension)) : fs::path();
 }
 
-std::optional<RasterStore::Entry> RasterStore::open(const Digest& digest,
-                                                    std::optional<std::pair<int, int>> size) const {
+std::optional<RasterStore::Entry> RasterStore::open(const Digest& digest, std::optional<std::pair<int, int>> size) {
+    if (const auto packed = pack().find(digest); !packed.empty()) {
+        if (auto entry = entryIn(packed, digest, size)) {
+            used(digest, packed.size());
+            return entry;
+        }
+    }
     const std::string file = fileFor(digest, kExtension);
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return std::nullopt;
     // Pixels that are mapped stay so once the file is closed.
     auto entry = entryIn(descriptor, digest, size);
     close(descriptor);
+    if (entry) used(digest, kHeaderBytes + entry->pixels().bytes());
     return entry;
+}
+
+std::optional<RasterStore::Entry> RasterStore::entryIn(std::span<const std::byte> bytes, const Digest& digest,
+                                                       std::optional<std::pair<int, int>> size) {
+    const auto announced = announcedBy(bytes);
+    if (!announced || (size && *size != *announced) || bytes.size() != entryBytes(*announced) ||
+        digestIn(bytes) != digest)
+        return std::nullopt;
+    const auto [width, height] = *announced;
+    Pixels pixels = width > 0 ? Pixels(width, height) : Pixels();
+    if (width > 0) std::memcpy(pixels.writable(), bytes.data() + kHeaderBytes, pixels.bytes());
+    std::array<std::int32_t, kNumbers> numbers{};
+    std::memcpy(numbers.data(), bytes.data() + kMark.size() + kDigestBytes, sizeof numbers);
+    return Entry(std::move(pixels), {numbers[2], numbers[3], numbers[4]});
 }
 
 std::optional<RasterStore::Entry> RasterStore::entryIn(int descriptor, const Digest& digest,
@@ -145,9 +288,7 @@ std::optional<RasterStore::Entry> RasterStore::entryIn(int descriptor, const Dig
     // same size and names the digest that the file is named by (a file copied or renamed from another entry has the
     // other one's). The store replaces a file rather than writing over it, so what is mapped stays whole.
     const auto [width, height] = *size;
-    if (width < 0 || height < 0 || width > kLargestSide || height > kLargestSide || (width == 0) != (height == 0) ||
-        static_cast<std::size_t>(status.st_size) != kHeaderBytes + pixelBytes(width, height))
-        return std::nullopt;
+    if (!plausible(*size) || static_cast<std::size_t>(status.st_size) != entryBytes(*size)) return std::nullopt;
     auto pixels = Pixels::fromFile(descriptor, header, width, height);
     if (!pixels || announcedSize(header) != size) return std::nullopt;
     Digest kept{};
@@ -209,6 +350,7 @@ void RasterStore::write(const Digest& digest, int width, int height, const std::
 
     if (!bytes_ && std::chrono::steady_clock::now() >= measuredFrom_) measure();
     if (!storage::writeFile(file, contents)) return;
+    used(digest, contents.size());
     if (!bytes_) {
         savedUnmeasured_ = true;
         return;
@@ -218,6 +360,7 @@ void RasterStore::write(const Digest& digest, int width, int height, const std::
 }
 
 RasterStore::~RasterStore() {
+    if (pack_) writePack();
     // A run too short to measure the folder still keeps it within its budget, or short runs of new builds would fill
     // it with files that no later run reads.
     if (!savedUnmeasured_) return;
@@ -225,11 +368,57 @@ RasterStore::~RasterStore() {
     if (*bytes_ > budget_) trim();
 }
 
+void RasterStore::used(const Digest& digest, std::size_t bytes) {
+    Pack& kept = pack();
+    if (kept.written) return;
+    if (std::chrono::steady_clock::now() >= startOver_) return writePack();
+    // A small share of the budget, which also keeps a folder of a few entries from being taken up by the pack.
+    const std::size_t room = std::min<std::uintmax_t>(kLargestPack, budget_ / 8);
+    if (bytes >= kPackedBelow || kept.usedBytes + bytes > room || !kept.noted.insert(digest[0]).second) return;
+    kept.usedFirst.push_back(digest);
+    kept.usedBytes += bytes;
+}
+
+void RasterStore::writePack() {
+    Pack& kept = pack();
+    if (kept.written) return;
+    kept.written = true;
+    // Each start meets a few rasters of its own, such as the raiders it draws, which are read from their own files.
+    // The pack is written again only when a good part of what the run used was not in it, so that the same few
+    // screens are not written out again at the end of every run.
+    const auto named = digest(kPackIdentity);
+    const auto lacking = std::ranges::count_if(kept.usedFirst, [&](const Digest& digest) {
+        const auto packed = kept.find(digest);
+        return packed.empty() || digestIn(packed) != digest;
+    });
+    constexpr std::ptrdiff_t kShareLacking = 8;
+    if (!named || lacking == 0 || lacking * kShareLacking < std::ssize(kept.usedFirst)) return kept.release();
+    std::string contents(kPackMark.begin(), kPackMark.end());
+    contents.reserve(kPackMark.size() + kept.usedBytes);
+    for (const Digest& digest : kept.usedFirst) {
+        if (const auto packed = kept.find(digest); !packed.empty() && digestIn(packed) == digest) {
+            contents.append(reinterpret_cast<const char*>(packed.data()), packed.size());
+            continue;
+        }
+        // An entry's own file may have gone meanwhile, or been damaged.
+        const auto file = storage::readFile(fileFor(digest, kExtension));
+        if (!file) continue;
+        const auto size = announcedBy(bytesOf(*file));
+        if (size && file->size() == entryBytes(*size) && digestIn(bytesOf(*file)) == digest) contents += *file;
+    }
+    kept.release();
+    // Each client writes its own, since two that started together may have used different rasters, and the last one
+    // to finish puts its own in place whole.
+    const std::string file = fileFor(*named, kPackExtension);
+    const std::string partial = fmt::format("{}.{}", file, getpid());
+    if (!storage::writeFile(partial, contents) || !storage::moveFile(partial, file)) storage::removeAll(partial);
+}
+
 void RasterStore::measure() {
     bytes_ = 0;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(directory_, error)) {
-        if (entry.path().extension() == kExtension) *bytes_ += bytesOf(entry);
+        if (isStoreFile(entry)) *bytes_ += bytesOf(entry);
     }
 }
 
@@ -242,7 +431,7 @@ void RasterStore::trim() {
     std::vector<Kept> kept;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(directory_, error)) {
-        if (entry.path().extension() != kExtension) continue;
+        if (!isStoreFile(entry)) continue;
         kept.push_back({entry.last_write_time(error), bytesOf(entry), entry.path()});
     }
     std::ranges::sort(kept, {}, &Kept::used);

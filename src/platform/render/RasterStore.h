@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,7 +20,8 @@ namespace lair::render {
 /// Rasters kept on disk from one run to the next, each under a digest of its picture's identity and size, so that a
 /// start can read the large drawings instead of rasterising them again. The least lately used files go when the
 /// folder outgrows its budget. A program sees only what the same build of it kept, since its own code has a part in
-/// the pixels too; where the running program cannot be told apart, nothing is kept.
+/// the pixels too; where the running program cannot be told apart, nothing is kept. The small rasters that a run uses
+/// first are also kept together in one file, from which the next start reads them in one go rather than a file each.
 class RasterStore {
 public:
     /// A raster, which may be empty, and whole numbers that the caller keeps with it, such as where a glyph stands.
@@ -31,7 +34,8 @@ public:
     /// hundreds of files; whatever it saved meanwhile is on disk by then and counts too.
     explicit RasterStore(std::filesystem::path directory, std::uintmax_t budgetBytes = kBudgetBytes,
                          std::chrono::seconds unmeasuredFor = kUnmeasuredStart);
-    /// Trims the folder now if the run saved something before it was measured.
+    /// Keeps the rasters that the run used first together, if it has not yet, and trims the folder now if the run
+    /// saved something before it was measured.
     ~RasterStore();
     RasterStore(const RasterStore&) = delete;
     RasterStore& operator=(const RasterStore&) = delete;
@@ -74,20 +78,30 @@ public:
 
     static constexpr std::uintmax_t kBudgetBytes = 48 << 20;
     static constexpr std::chrono::seconds kUnmeasuredStart{60};
+    /// The rasters that a run uses in this time are those that the next start uses too.
+    static constexpr std::chrono::seconds kStart{10};
 
 private:
     /// Names an entry, for the running build. Two independent halves put a collision beyond chance.
     using Digest = std::array<std::uint64_t, 2>;
+    struct Pack;
 
     /// Of a picture's raster, `size` stands for its width and height; none is zero.
     std::optional<Digest> digest(std::string_view identity, std::uint64_t size = 0) const;
     /// The file's name as text, which is all that opening it needs.
     std::string fileFor(const Digest& digest, std::string_view extension) const;
     /// The entry of that width and height, or of whatever size its header gives when none is.
-    std::optional<Entry> open(const Digest& digest, std::optional<std::pair<int, int>> size) const;
+    std::optional<Entry> open(const Digest& digest, std::optional<std::pair<int, int>> size);
     static std::optional<Entry> entryIn(int descriptor, const Digest& digest, std::optional<std::pair<int, int>> size);
+    /// The same from an entry's bytes in memory.
+    static std::optional<Entry> entryIn(std::span<const std::byte> bytes, const Digest& digest,
+                                        std::optional<std::pair<int, int>> size);
+    Pack& pack();
     void write(const Digest& digest, int width, int height, const std::byte* pixels, std::ptrdiff_t pitch,
                const std::array<std::int32_t, 3>& numbers);
+    /// Notes that the run used an entry of that many bytes, and once the start is over keeps those it used.
+    void used(const Digest& digest, std::size_t bytes);
+    void writePack();
     void measure();
     void trim();
 
@@ -95,8 +109,10 @@ private:
     std::optional<Digest> seeds_;  ///< Drawn from the running build; none when it is unknown.
     std::uintmax_t budget_;
     std::chrono::steady_clock::time_point measuredFrom_;
+    std::chrono::steady_clock::time_point startOver_;
     std::optional<std::uintmax_t> bytes_;  ///< Once measured.
     bool savedUnmeasured_ = false;
+    std::unique_ptr<Pack> pack_;  ///< Read at the first look for an entry.
 };
 
 }  // namespace lair::render

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <fstream>
+#include <functional>
 
 #include "platform/render/RasterStore.h"
 #include "platform/storage/TemporaryDirectory.h"
@@ -155,6 +157,116 @@ TEST(RasterStore, ARunTooShortToMeasureTheFolderTrimsItAtItsEnd) {
     EXPECT_LE(kept, 3U);
     { const RasterStore onlyReading(folder.path(), 0, std::chrono::hours(1)); }
     EXPECT_EQ(keptFiles(folder.path()).size(), kept) << "a run that saved nothing leaves the folder alone";
+}
+
+std::vector<fs::path> keptFiles(const fs::path& folder, std::string_view extension) {
+    std::vector<fs::path> files = keptFiles(folder);
+    std::erase_if(files, [&](const fs::path& file) { return file.extension() != extension; });
+    return files;
+}
+
+/// The pixels and the number kept under a picture's identity.
+std::optional<std::pair<std::vector<Color>, std::int32_t>> keptAs(RasterStore& store, std::string_view identity,
+                                                                  int width, int height) {
+    auto kept = loaded(store, identity, width, height);
+    if (!kept) return std::nullopt;
+    return std::pair(kept->first.pixels, kept->second);
+}
+
+/// A run that saves two small rasters, a glyph's and a large one, and the pack that it leaves.
+fs::path packedRun(const fs::path& folder) {
+    {
+        RasterStore store(folder);
+        save(store, "first", striped(4, 3), 1);
+        store.save("glyph", {striped(2, 5), {-1, 7, 1}});
+        save(store, "second", striped(6, 2), 2);
+        save(store, "large", striped(200, 200));
+    }
+    const auto packs = keptFiles(folder, ".pack");
+    return packs.size() == 1 ? packs[0] : fs::path();
+}
+
+TEST(RasterStore, KeepsTheSmallRastersThatARunUsedTogetherForTheNext) {
+    const storage::TemporaryDirectory folder;
+    const fs::path pack = packedRun(folder.path());
+    ASSERT_FALSE(pack.empty());
+    for (const fs::path& file : keptFiles(folder.path(), ".raster")) fs::remove(file);
+
+    RasterStore later(folder.path());
+    EXPECT_EQ(keptAs(later, "first", 4, 3), std::pair(striped(4, 3).pixels, 1));
+    EXPECT_EQ(keptAs(later, "second", 6, 2), std::pair(striped(6, 2).pixels, 2));
+    const auto glyph = later.load("glyph");
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(glyph->bitmap.pixels, striped(2, 5).pixels);
+    EXPECT_THAT(glyph->numbers, testing::ElementsAre(-1, 7, 1));
+    EXPECT_EQ(loaded(later, "second", 2, 6), std::nullopt) << "only at the size it was kept at";
+    EXPECT_EQ(loaded(later, "large", 200, 200), std::nullopt) << "a large one is read from its own file only";
+}
+
+TEST(RasterStore, WritesThePackAgainOnlyWhenMuchOfWhatARunUsedWasNotInIt) {
+    const storage::TemporaryDirectory folder;
+    const fs::path pack = packedRun(folder.path());
+    ASSERT_FALSE(pack.empty());
+    const auto written = fs::last_write_time(pack);
+    fs::last_write_time(pack, written - std::chrono::minutes(1));
+    {
+        RasterStore later(folder.path());
+        EXPECT_TRUE(loaded(later, "first", 4, 3));
+        EXPECT_TRUE(loaded(later, "second", 6, 2));
+    }
+    EXPECT_EQ(fs::last_write_time(pack), written - std::chrono::minutes(1)) << "all found in it";
+    {
+        RasterStore later(folder.path());
+        EXPECT_TRUE(loaded(later, "first", 4, 3));
+        save(later, "new", striped(3, 3), 3);
+    }
+    for (const fs::path& file : keptFiles(folder.path(), ".raster")) fs::remove(file);
+    RasterStore last(folder.path());
+    EXPECT_EQ(keptAs(last, "new", 3, 3), std::pair(striped(3, 3).pixels, 3));
+    EXPECT_TRUE(loaded(last, "first", 4, 3));
+    EXPECT_EQ(loaded(last, "second", 6, 2), std::nullopt) << "the last run did not use it";
+}
+
+TEST(RasterStore, PassesOverWhatIsDamagedInThePack) {
+    // The entries are packed in the order they were used: "first" (4 by 3), the glyph, then "second", each after a
+    // header of 44 bytes.
+    constexpr std::uintmax_t kFirstEntry = 8;
+    constexpr std::uintmax_t kSecondEntry = kFirstEntry + 44 + 4 * 3 * 4;
+    struct Damage {
+        const char* what;
+        std::function<void(const fs::path&)> done;
+        bool firstFound;
+        bool secondFound;
+    };
+    const auto garbled = [](std::uintmax_t at) {
+        return [at](const fs::path& pack) {
+            std::fstream file(pack, std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(static_cast<std::streamoff>(at));
+            file.put('#');
+        };
+    };
+    const std::vector<Damage> damages{
+        {"cut short in its last entry", [](const fs::path& pack) { fs::resize_file(pack, fs::file_size(pack) - 1); },
+         true, false},
+        {"the glyph's mark, which ends what can be read", garbled(kSecondEntry), true, false},
+        {"the first entry's mark", garbled(kFirstEntry), false, false},
+        {"the pack's own mark", garbled(0), false, false},
+        {"nothing left but its mark", [](const fs::path& pack) { fs::resize_file(pack, 8); }, false, false},
+    };
+    for (const Damage& damage : damages) {
+        const storage::TemporaryDirectory folder;
+        const fs::path pack = packedRun(folder.path());
+        ASSERT_FALSE(pack.empty());
+        damage.done(pack);
+        std::vector<fs::path> own = keptFiles(folder.path(), ".raster");
+        RasterStore later(folder.path());
+        // Kept in its own file still, which serves when the pack cannot.
+        save(later, "third", striped(2, 2));
+        for (const fs::path& file : own) fs::remove(file);
+        EXPECT_EQ(loaded(later, "first", 4, 3).has_value(), damage.firstFound) << damage.what;
+        EXPECT_EQ(loaded(later, "second", 6, 2).has_value(), damage.secondFound) << damage.what;
+        EXPECT_TRUE(loaded(later, "third", 2, 2)) << damage.what;
+    }
 }
 
 }  // namespace
