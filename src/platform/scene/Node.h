@@ -49,6 +49,8 @@ public:
         adopt(child);
         return added;
     }
+    /// Makes room for that many children in all, for a builder that knows how many are coming.
+    void reserveChildren(std::size_t count) { children_.reserve(count); }
     /// Takes the node out, stops the actions of its whole subtree and ends their lifetimes.
     void removeFromParent();
     void removeAllChildren();

@@ -24,7 +24,7 @@ std::string Blueprint::origin() const {
 }
 
 WidgetRef Assembler::assemble(const Blueprint& blueprint, Widget* scope) {
-    const WidgetRef widget = blueprint.used ? assemble(*blueprint.used) : blueprint.make();
+    const WidgetRef widget = blueprint.used ? assemble(*blueprint.used) : blueprint.make(*blueprint.services);
     widget->assembling_ = true;
     if (blueprint.isComponent) {
         scope = widget.get();
@@ -32,6 +32,7 @@ WidgetRef Assembler::assemble(const Blueprint& blueprint, Widget* scope) {
         widget->wiring().closed = true;
         addControllers(blueprint, *widget);
     }
+    if (!blueprint.children.empty()) widget->reserveChildren(widget->children().size() + blueprint.children.size());
     for (const Blueprint& inner : blueprint.children) {
         widget->append(assemble(inner, scope)).guest_ = blueprint.used && !blueprint.isComponent;
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Services.h"
 #include "platform/ui/Timeline.h"
 #include "platform/ui/Widget.h"
 
@@ -29,8 +30,9 @@ struct Blueprint {
     /// The file, shared by all its elements, and the line: put together only for a message.
     std::shared_ptr<const std::string> file;
     int line = 0;
-    /// An element either is one of the built-in kinds or uses a component.
-    std::function<WidgetRef()> make;
+    /// An element either is one of the built-in kinds, which the function makes with the services, or uses a component.
+    WidgetRef (*make)(const Services&) = nullptr;
+    const Services* services = nullptr;
     std::shared_ptr<const Blueprint> used;
     /// The root of a file or the row of a list, which the elements inside it take as their scope.
     bool isComponent = false;

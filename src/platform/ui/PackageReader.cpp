@@ -79,18 +79,33 @@ std::optional<std::string> take(std::vector<Attribute>& attributes, std::string_
     return value;
 }
 
-/// The turns of "6" or "0..7". An element that does not repeat has one: that of the repeat around it.
-std::vector<Turn> turnsOf(pugi::xml_node element, Turn outer) {
-    const pugi::xml_attribute repeat = element.attribute("repeat");
-    if (!repeat) return {outer};
-    const std::string range = outer ? values::substitute(repeat.value(), *outer) : repeat.value();
-    const std::size_t dots = range.find("..");
-    const int first = dots == range.npos ? 1 : values::count(range.substr(0, dots));
-    const int last = values::count(dots == range.npos ? range : range.substr(dots + 2), first);
-    std::vector<Turn> turns;
-    for (int number = first; number <= last; ++number) turns.push_back(values::Turn{number, number - first});
-    return turns;
-}
+/// The turns of "6" or "0..7". An element that does not repeat has one: that of the repeat around it. Most elements
+/// do not, so the turns are counted off rather than listed.
+class Turns {
+public:
+    Turns(pugi::xml_node element, Turn outer) : outer_(outer) {
+        pugi::xml_attribute repeat = element.first_attribute();
+        while (repeat && std::string_view(repeat.name()) != "repeat") repeat = repeat.next_attribute();
+        if (!repeat) return;
+        const std::string range = outer ? values::substitute(repeat.value(), *outer) : repeat.value();
+        const std::size_t dots = range.find("..");
+        first_ = dots == range.npos ? 1 : values::count(std::string_view(range).substr(0, dots));
+        last_ = values::count(dots == range.npos ? range : std::string_view(range).substr(dots + 2), first_);
+        repeats_ = true;
+    }
+
+    template <class Each>
+    void forEach(Each each) const {
+        if (!repeats_) return each(outer_);
+        for (int number = first_; number <= last_; ++number) each(Turn{values::Turn{number, number - first_}});
+    }
+
+private:
+    Turn outer_;
+    bool repeats_ = false;
+    int first_ = 1;
+    int last_ = 1;
+};
 
 std::vector<Blueprint::ControllerSpec> controllersOf(std::string_view declaration) {
     std::vector<Blueprint::ControllerSpec> controllers;
@@ -167,9 +182,9 @@ public:
                 if (inner.previous_sibling()) file_.at(inner, [] { throw Slip("a list has one row template"); });
                 blueprint.setters.push_back({{}, rowTemplate(inner, turn)});
             } else {
-                for (const Turn each : file_.at(inner, [&] { return turnsOf(inner, turn); })) {
+                file_.at(inner, [&] { return Turns(inner, turn); }).forEach([&](Turn each) {
                     blueprint.children.push_back(read(inner, false, each));
-                }
+                });
             }
         }
         return blueprint;
@@ -195,7 +210,8 @@ private:
             blueprint.used = componentFor(tag);
             blueprint.isBar = blueprint.used->isBar;
         } else {
-            blueprint.make = [builtIn, services = reader_.services_] { return builtIn->make(services); };
+            blueprint.make = builtIn->make;
+            blueprint.services = &reader_.services_;
             blueprint.isList = tag == "list";
             blueprint.isBar = tag == "bar" || tag == "slider";
             attributes = theme_.expand(std::move(attributes));
@@ -228,11 +244,11 @@ private:
         for (const pugi::xml_node tween : element.children()) {
             file_.at(tween, [&] {
                 if (tween.name() != std::string_view("tween")) values::refuse(tween.name(), "a tween");
-                for (const Turn turn : turnsOf(tween, {})) {
+                Turns(tween, {}).forEach([&](Turn turn) {
                     std::vector<Attribute> attributes = attributesOf(tween, turn);
                     take(attributes, "repeat");
                     timeline.addTween(attributes);
-                }
+                });
             });
         }
         return std::make_shared<const Timeline>(timeline.finish());
