@@ -3,8 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <variant>
 
 #include "platform/core/Errors.h"
@@ -387,16 +388,56 @@ struct Compiler {
     int rank = 1;
 };
 
-const std::unordered_map<std::string_view, Compiler>& compilers() {
-    static const auto table = [] {
-        std::unordered_map<std::string_view, Compiler> all;
-        for (const auto& [name, read] : setterCompilers()) all[name].setter = read;
-        for (const auto& [name, read] : placementCompilers()) all[name].placement = read;
-        for (const auto& [name, read] : styleCompilers()) all[name].style = read;
-        for (const std::string_view name : {"titleIs", "iconIs", "textIsPage"}) all[name].rank = 0;
-        for (const std::string_view name : {"show", "hide"}) all[name].rank = 2;
-        return all;
-    }();
+/// The compilers by name. Every attribute of every element is looked up here, and the names are few and short, so an
+/// open table with a hash of a few instructions a letter answers quicker than a general map.
+class CompilerTable {
+public:
+    CompilerTable() {
+        for (const auto& [name, read] : setterCompilers()) add(name).setter = read;
+        for (const auto& [name, read] : placementCompilers()) add(name).placement = read;
+        for (const auto& [name, read] : styleCompilers()) add(name).style = read;
+        for (const std::string_view name : {"titleIs", "iconIs", "textIsPage"}) add(name).rank = 0;
+        for (const std::string_view name : {"show", "hide"}) add(name).rank = 2;
+    }
+
+    /// Null for a name that no compiler has.
+    const Compiler* find(std::string_view name) const {
+        for (std::size_t slot = hash(name);; ++slot) {
+            const std::uint8_t entry = slots_[slot % kSlots];
+            if (entry == 0) return nullptr;
+            if (entries_[entry - 1].first == name) return &entries_[entry - 1].second;
+        }
+    }
+
+private:
+    // Room for several times as many names as there are, so that a look-up seldom goes past its first slot.
+    static constexpr std::size_t kSlots = 256;
+
+    static std::size_t hash(std::string_view name) {
+        std::uint32_t hash = 2166136261U;
+        for (const char letter : name) hash = (hash ^ static_cast<unsigned char>(letter)) * 16777619U;
+        return hash;
+    }
+
+    Compiler& add(std::string_view name) {
+        for (std::size_t slot = hash(name);; ++slot) {
+            std::uint8_t& entry = slots_[slot % kSlots];
+            if (entry == 0) {
+                entries_.emplace_back(name, Compiler{});
+                entry = static_cast<std::uint8_t>(entries_.size());
+                return entries_.back().second;
+            }
+            if (entries_[entry - 1].first == name) return entries_[entry - 1].second;
+        }
+    }
+
+    /// One more than the place of the entry in each slot, and 0 in a free one.
+    std::array<std::uint8_t, kSlots> slots_{};
+    std::vector<std::pair<std::string_view, Compiler>> entries_;
+};
+
+const CompilerTable& compilers() {
+    static const CompilerTable table;
     return table;
 }
 
@@ -413,10 +454,9 @@ Setter compile(std::string_view name, const Value& value) {
         }
         return pages::byPage(std::string(name.substr(dash + 1)), std::move(byPage));
     }
-    const auto& known = compilers();
-    const auto compiler = known.find(name);
-    if (compiler == known.end()) throw Slip("there is no such attribute");
-    const Compiler& read = compiler->second;
+    const Compiler* compiler = compilers().find(name);
+    if (!compiler) throw Slip("there is no such attribute");
+    const Compiler& read = *compiler;
     if (read.setter) return read.setter(value);
     if (read.style) return onTextStyle({read.style(value)});
     PlacementChanges changes;
@@ -456,8 +496,7 @@ std::vector<NamedSetter> compileAttributes(std::vector<Attribute> attributes, co
     std::vector<Known> known;
     known.reserve(attributes.size());
     for (const Attribute& attribute : attributes) {
-        const auto found = table.find(attribute.name);
-        const Compiler* compiler = found == table.end() ? nullptr : &found->second;
+        const Compiler* compiler = table.find(attribute.name);
         known.push_back({compiler, rank(attribute.name, compiler)});
     }
     std::vector<NamedSetter> setters;
