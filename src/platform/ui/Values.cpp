@@ -91,6 +91,15 @@ int count(std::string_view text, int least) {
 }
 
 float number(std::string_view text) {
+    // Most numbers in a package are short whole ones, which their digits give exactly and at once.
+    const bool negative = text.starts_with('-');
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (!digits.empty() && digits.size() <= 5 &&
+        std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+        int whole = 0;
+        for (const char digit : digits) whole = whole * 10 + (digit - '0');
+        return negative ? -static_cast<float>(whole) : static_cast<float>(whole);
+    }
     const auto value = parsed<float>(text);
     if (!value || !std::isfinite(*value)) refuse(text, "a number");
     if (std::abs(*value) > kLargestNumber) refuse(text, fmt::format("between -{0} and {0}", kLargestNumber));
