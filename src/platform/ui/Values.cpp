@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 
 #include "platform/core/Errors.h"
 
@@ -68,14 +69,29 @@ std::vector<std::string_view> words(std::string_view text) {
     return pieces;
 }
 
-std::vector<std::string_view> words(std::string_view text, std::size_t count) {
-    std::vector<std::string_view> pieces = words(text);
-    if (pieces.size() == 1) {
-        const std::string_view only = pieces.front();
-        pieces.resize(count, only);
+Words Words::of(std::string_view text) {
+    Words found;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text[at] == ' ') {
+            ++at;
+            continue;
+        }
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        if (found.given_ < kMost) found.words_[found.given_] = text.substr(at, end - at);
+        ++found.given_;
+        at = end;
     }
-    if (pieces.size() != count) refuse(text, fmt::format("{} values", count));
-    return pieces;
+    found.count_ = std::min(found.given_, kMost);
+    return found;
+}
+
+Words words(std::string_view text, std::size_t count) {
+    if (count > Words::kMost) throw std::invalid_argument("too many words asked for");
+    Words found = Words::of(text);
+    if (found.given_ == 1) std::fill_n(found.words_.begin() + 1, count - 1, found.words_[0]);
+    if (found.given_ != 1 && found.given_ != count) refuse(text, fmt::format("{} values", count));
+    found.count_ = count;
+    return found;
 }
 
 std::optional<Int> wholeNumber(std::string_view text) {
@@ -137,7 +153,7 @@ Length length(std::string_view text, std::string_view flexibleWord) {
 }
 
 Insets insets(std::string_view text) {
-    if (words(text).size() == 2) {
+    if (Words::of(text).given_ == 2) {
         const Vec2 both = pair(text);
         return {both.x, both.y, both.x, both.y};
     }

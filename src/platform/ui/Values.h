@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -18,8 +19,30 @@ namespace lair::ui::values {
 /// Keeps empty pieces.
 std::vector<std::string_view> split(std::string_view text, char separator);
 std::vector<std::string_view> words(std::string_view text);
-/// Exactly so many words; one word alone stands for them all.
-std::vector<std::string_view> words(std::string_view text, std::size_t count);
+/// A few words, kept in place rather than in a list of their own.
+class Words {
+public:
+    static constexpr std::size_t kMost = 4;
+
+    const std::string_view* begin() const { return words_.data(); }
+    const std::string_view* end() const { return words_.data() + count_; }
+    std::size_t size() const { return count_; }
+    std::string_view operator[](std::size_t index) const { return words_[index]; }
+
+private:
+    friend Words words(std::string_view text, std::size_t count);
+    friend Insets insets(std::string_view text);
+
+    std::array<std::string_view, kMost> words_{};
+    std::size_t count_ = 0;
+    /// All the words there are, which may be more than are kept.
+    std::size_t given_ = 0;
+
+    static Words of(std::string_view text);
+};
+
+/// Exactly so many words, at most four; one word alone stands for them all.
+Words words(std::string_view text, std::size_t count);
 
 std::optional<Int> wholeNumber(std::string_view text);
 /// A whole number from `least` to 9999.
