@@ -57,15 +57,20 @@ constexpr BuiltIn kBuiltIns[]{
 };
 
 std::vector<Attribute> attributesOf(pugi::xml_node element, Turn turn = {}) {
+    std::size_t count = 0;
+    for (pugi::xml_attribute given = element.first_attribute(); given; given = given.next_attribute()) ++count;
     std::vector<Attribute> attributes;
     // And room for the layout that a row, a column or a grid adds.
-    attributes.reserve(std::ranges::distance(element.attributes()) + 1);
-    for (const pugi::xml_attribute given : element.attributes()) {
+    attributes.reserve(count + 1);
+    for (pugi::xml_attribute given = element.first_attribute(); given; given = given.next_attribute()) {
         const std::string_view name = given.name();
         if (std::ranges::find(attributes, name, &Attribute::name) != attributes.end()) {
             throw Slip(fmt::format("attribute \"{}\" is given twice", name));
         }
-        attributes.push_back({std::string(name), turn ? values::substitute(given.value(), *turn) : given.value()});
+        const std::string_view value = given.value();
+        // A value without a "$" reads the same in every turn.
+        const bool substitutes = turn && value.find('$') != value.npos;
+        attributes.push_back({std::string(name), substitutes ? values::substitute(value, *turn) : std::string(value)});
     }
     return attributes;
 }
