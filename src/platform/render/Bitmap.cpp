@@ -83,64 +83,87 @@ void writeColors(const FourPixels& sum, Color* pixels, int count) {
     std::memcpy(static_cast<void*>(pixels), &words, static_cast<std::size_t>(count) * sizeof(Color));
 }
 
+/// The source pixels that one pixel of a resampled row is made of, from `first` on, and how much each counts.
+struct Taps {
+    int first = 0;
+    int count = 0;
+    std::size_t weights = 0;  ///< Where its weights start in those of all pixels.
+};
+
 /// Resamples the rows to a new length and writes them as columns, so that doing it twice resamples both ways.
 Bitmap resampledAndTransposed(const Bitmap& source, int length) {
     Bitmap result(source.height, length);
     const float step = static_cast<float>(source.width) / static_cast<float>(length);
     const float spread = std::max(step, 1.0F);
+    // Every row of the result takes the same taps, so they are worked out once.
+    std::vector<Taps> taps(static_cast<std::size_t>(length));
+    std::vector<float> weights;
+    weights.reserve(static_cast<std::size_t>(length) * static_cast<std::size_t>(4 * spread + 2));
+    for (int x = 0; x < length; ++x) {
+        const float centre = (static_cast<float>(x) + 0.5F) * step - 0.5F;
+        Taps& pixel = taps[static_cast<std::size_t>(x)];
+        pixel.first = std::max(0, static_cast<int>(std::ceil(centre - 2 * spread)));
+        const int last = std::min(source.width - 1, static_cast<int>(centre + 2 * spread));
+        pixel.weights = weights.size();
+        float total = 0;
+        for (int i = pixel.first; i <= last; ++i) {
+            total += weights.emplace_back(catmullRom((static_cast<float>(i) - centre) / spread));
+        }
+        pixel.count = std::max(0, last - pixel.first + 1);
+        for (auto weight = weights.begin() + static_cast<std::ptrdiff_t>(pixel.weights); weight != weights.end();
+             ++weight)
+            *weight /= total;
+    }
+
     // Several taps read each pixel, so its channels become numbers only once. The rows are taken four at a time, one
     // in each lane, and each lane makes the sums of `Mix::add` in the same order, so that every pixel comes out as it
-    // would one row at a time. A row past the last is clear.
-    const int groups = (source.height + 3) / 4;
-    std::vector<FourPixels> pixels(static_cast<std::size_t>(groups) * static_cast<std::size_t>(source.width));
-    // A clear pixel adds nothing to a sum, so the taps of four rows need only cover the span from the first pixel of
-    // theirs that is not clear to the last: pictures such as emoji are clear all around, and often half clear.
-    std::vector<std::pair<int, int>> inked(static_cast<std::size_t>(groups), {source.width, -1});
-    for (int group = 0; group < groups; ++group) {
-        auto& [left, right] = inked[static_cast<std::size_t>(group)];
-        const int rows = std::min(4, source.height - 4 * group);
+    // would one row at a time. A row past the last is clear. Only the four rows being worked on are kept as numbers,
+    // which stay in the processor's nearest cache.
+    std::vector<FourPixels> pixels(static_cast<std::size_t>(source.width));
+    std::vector<Color> clearRow;
+    for (int group = 0; 4 * group < source.height; ++group) {
+        std::array<const Color*, 4> rows{};
+        for (int lane = 0; lane < 4; ++lane) {
+            if (4 * group + lane < source.height) {
+                rows[lane] = source.row(4 * group + lane);
+            } else {
+                if (clearRow.empty()) clearRow.resize(static_cast<std::size_t>(source.width));
+                rows[lane] = clearRow.data();
+            }
+        }
+        // A clear pixel adds nothing to a sum, so the taps of four rows need only cover the span from the first pixel
+        // of theirs that is not clear to the last: pictures such as emoji are clear all around, and often half clear.
+        int left = source.width, right = -1;
         for (int x = 0; x < source.width; ++x) {
-            // Each pixel as a word, and none where there is no row.
-            std::array<std::uint32_t, 4> words{};
-            for (int lane = 0; lane < rows; ++lane)
-                words[lane] = std::bit_cast<std::uint32_t>(source.at(x, 4 * group + lane));
+            const auto word = [&](int lane) { return std::bit_cast<std::int32_t>(rows[lane][x]); };
+            const WholeLanes four{word(0), word(1), word(2), word(3)};
+            FourPixels& numbers = pixels[static_cast<std::size_t>(x)];
             // Four clear pixels are left out. A clear one beside others counts for none, as its share of every tap is
             // nought.
-            if (((words[0] | words[1] | words[2] | words[3]) >> 24) == 0) continue;
-            WholeLanes four;
-            std::memcpy(&four, words.data(), sizeof four);
+            if ((static_cast<std::uint32_t>(four[0] | four[1] | four[2] | four[3]) >> 24) == 0) {
+                numbers = FourPixels{};
+                continue;
+            }
             const auto lanes = [&](int shift) { return __builtin_convertvector(four >> shift & 255, Lanes); };
-            pixels[static_cast<std::size_t>(std::ptrdiff_t{group} * source.width + x)] = {lanes(0), lanes(8), lanes(16),
-                                                                                          lanes(24)};
+            numbers = {lanes(0), lanes(8), lanes(16), lanes(24)};
             left = std::min(left, x);
             right = x;
         }
-    }
-    std::vector<float> weights;
-    for (int x = 0; x < length; ++x) {
-        const float centre = (static_cast<float>(x) + 0.5F) * step - 0.5F;
-        const int first = std::max(0, static_cast<int>(std::ceil(centre - 2 * spread)));
-        const int last = std::min(source.width - 1, static_cast<int>(centre + 2 * spread));
-        weights.clear();
-        float total = 0;
-        for (int i = first; i <= last; ++i) {
-            total += weights.emplace_back(catmullRom((static_cast<float>(i) - centre) / spread));
-        }
-        for (float& weight : weights) weight /= total;
+        if (right < left) continue;  // The pixels stay clear.
 
-        const float* const taps = weights.data();
-        for (int group = 0; group < groups; ++group) {
-            const auto [left, right] = inked[static_cast<std::size_t>(group)];
-            const int from = std::max(first, left);
-            const int to = std::min(last, right);
+        for (int x = 0; x < length; ++x) {
+            const Taps& pixel = taps[static_cast<std::size_t>(x)];
+            const int from = std::max(pixel.first, left);
+            const int to = std::min(pixel.first + pixel.count - 1, right);
             if (from > to) continue;  // The pixels stay clear.
-            const FourPixels* const row = pixels.data() + std::ptrdiff_t{group} * source.width;
+            const float* const weight = weights.data() + pixel.weights;
             FourPixels sum{};
             for (int i = from; i <= to; ++i) {
-                const Lanes share = row[i].a * taps[i - first];
-                sum.r += row[i].r * share;
-                sum.g += row[i].g * share;
-                sum.b += row[i].b * share;
+                const FourPixels& four = pixels[static_cast<std::size_t>(i)];
+                const Lanes share = four.a * weight[i - pixel.first];
+                sum.r += four.r * share;
+                sum.g += four.g * share;
+                sum.b += four.b * share;
                 sum.a += share;
             }
             writeColors(sum, &result.at(4 * group, x), std::min(4, source.height - 4 * group));
