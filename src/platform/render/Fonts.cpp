@@ -5,6 +5,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <array>
+#include <bit>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -52,6 +54,37 @@ Bitmap withStraightAlpha(Bitmap bitmap) {
         color = {restore(color.r), restore(color.g), restore(color.b), color.a};
     }
     return bitmap;
+}
+
+/// A row of the font engine's colour pixels, blue first and multiplied by their alpha, as pixels of a bitmap, as
+/// `withStraightAlpha` would make them. Most pixels are clear or opaque, and four such have only their red and blue
+/// swapped, at once.
+void straightFromEngine(const std::uint8_t* from, int count, Color* to) {
+    static_assert(std::endian::native == std::endian::little, "the channels are swapped as little-endian words");
+    using Words = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
+    const auto one = [&](int at) {
+        const std::uint8_t* const pixel = from + std::ptrdiff_t{at} * 4;
+        const std::uint8_t alpha = pixel[3];
+        const auto restore = [&](int value) {
+            return alpha == 0 || alpha == 255 ? static_cast<std::uint8_t>(value)
+                                              : static_cast<std::uint8_t>(std::min(255, value * 255 / alpha));
+        };
+        to[at] = {restore(pixel[2]), restore(pixel[1]), restore(pixel[0]), alpha};
+    };
+    int at = 0;
+    for (; at + 4 <= count; at += 4) {
+        Words four;
+        std::memcpy(&four, from + std::ptrdiff_t{at} * 4, sizeof four);
+        // Nought and full are the alphas that one more turns into a multiple of 256 or into one.
+        const auto partial = std::bit_cast<std::array<std::uint64_t, 2>>(((four >> 24) + 1) & 0xfe);
+        if ((partial[0] | partial[1]) != 0) {
+            for (int next = at; next < at + 4; ++next) one(next);
+            continue;
+        }
+        four = (four & 0xff00ff00) | (four >> 16 & 0xff) | (four & 0xff) << 16;
+        std::memcpy(static_cast<void*>(to + at), &four, sizeof four);
+    }
+    for (; at < count; ++at) one(at);
 }
 
 /// The character's alphas, from where it has ink to where it has none.
@@ -134,10 +167,12 @@ public:
         if (FT_Load_Char(face_, character, FT_LOAD_COLOR) != 0) return std::nullopt;
         const FT_Bitmap& glyph = face_->glyph->bitmap;
         if (glyph.pixel_mode != FT_PIXEL_MODE_BGRA || glyph.width == 0 || glyph.rows == 0) return std::nullopt;
-        // Its bytes are those of a surface in the texture format, which the conversion to a bitmap reads fastest.
-        return withStraightAlpha(toBitmap(SDL_CreateRGBSurfaceWithFormatFrom(
-            glyph.buffer, static_cast<int>(glyph.width), static_cast<int>(glyph.rows), 32, glyph.pitch,
-            SDL_PIXELFORMAT_ARGB8888)));
+        Bitmap bitmap(static_cast<int>(glyph.width), static_cast<int>(glyph.rows));
+        for (int y = 0; y < bitmap.height; ++y) {
+            straightFromEngine(glyph.buffer + std::ptrdiff_t{y} * glyph.pitch, bitmap.width,
+                               bitmap.pixels.data() + std::ptrdiff_t{y} * bitmap.width);
+        }
+        return bitmap;
     }
 
 private:
