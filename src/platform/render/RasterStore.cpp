@@ -408,10 +408,13 @@ void RasterStore::writePack() {
     }
     kept.release();
     // Each client writes its own, since two that started together may have used different rasters, and the last one
-    // to finish puts its own in place whole.
+    // to finish puts its own in place whole. The old one goes first: the file system writes a file that is renamed
+    // over another out to the disk at once, so that a crash cannot leave an empty one in its place, and that took a
+    // millisecond that a cache can spare.
     const std::string file = fileFor(*named, kPackExtension);
     const std::string partial = fmt::format("{}.{}", file, getpid());
-    if (!storage::writeFile(partial, contents) || !storage::moveFile(partial, file)) storage::removeAll(partial);
+    if (!storage::writeFile(partial, contents) || !storage::removeAll(file) || !storage::moveFile(partial, file))
+        storage::removeAll(partial);
 }
 
 void RasterStore::measure() {
