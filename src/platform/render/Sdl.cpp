@@ -338,8 +338,8 @@ bool cutToClip(const SDL_Rect& source, const SDL_Rect& target, const SDL_Rect& c
     const SDL_Rect cutSource{rounded(fromX0), rounded(fromY0), rounded(fromX1 - fromX0), rounded(fromY1 - fromY0)};
     const SDL_Rect cutTarget{rounded(toX0), rounded(toY0), rounded(toX1 - toX0), rounded(toY1 - toY0)};
     const SDL_Rect texture{0, 0, width, height};
-    SDL_IntersectRect(&cutSource, &texture, &from);
-    SDL_IntersectRect(&cutTarget, &clip, &to);
+    intersect(cutSource, texture, from);
+    intersect(cutTarget, clip, to);
     return to.w > 0 && to.h > 0 && from.w > 0 && from.h > 0;
 }
 
@@ -538,9 +538,9 @@ bool copyHere(SDL_Renderer* renderer, const Texels& texels, const SDL_Rect& sour
     const SDL_Rect whole{0, 0, surface.w, surface.h};
     const SDL_Rect pixels{0, 0, width, height};
     SDL_Rect within{};
-    if (surface.format->format != kOpaqueTextureFormat || SDL_RectEmpty(&clip) ||
-        !SDL_IntersectRect(&clip, &whole, &within) || !SDL_RectEquals(&within, &clip) ||
-        !SDL_IntersectRect(&source, &pixels, &within) || !SDL_RectEquals(&within, &source) || SDL_RectEmpty(&target)) {
+    if (surface.format->format != kOpaqueTextureFormat || SDL_RectEmpty(&clip) || !intersect(clip, whole, within) ||
+        !SDL_RectEquals(&within, &clip) || !intersect(source, pixels, within) || !SDL_RectEquals(&within, &source) ||
+        SDL_RectEmpty(&target)) {
         return false;
     }
     const bool stretched = source.w != target.w || source.h != target.h;
@@ -549,8 +549,7 @@ bool copyHere(SDL_Renderer* renderer, const Texels& texels, const SDL_Rect& sour
     // The source pixels `from` stretched over the target pixels `to`, of which those `drawn` change.
     SDL_Rect from = source, to = target, drawn{};
     // A stretch that lies partly off the surface is made whole on a scratch surface first, and then copied on.
-    const bool stretchedHere =
-        stretched && SDL_IntersectRect(&target, &whole, &within) && SDL_RectEquals(&within, &target);
+    const bool stretchedHere = stretched && intersect(target, whole, within) && SDL_RectEquals(&within, &target);
     const Combine how = blend == SDL_BLENDMODE_NONE                          ? Combine::replace
                         : blend == SDL_BLENDMODE_ADD                         ? Combine::add
                         : !stretchedHere && ink == Color{255, 255, 255, 255} ? Combine::quickBlend
@@ -562,7 +561,7 @@ bool copyHere(SDL_Renderer* renderer, const Texels& texels, const SDL_Rect& sour
     if (stretchedHere) {
         if (!cutToClip(source, target, clip, width, height, from, to)) return true;
         drawn = to;
-    } else if (!SDL_IntersectRect(&target, &clip, &drawn)) {
+    } else if (!intersect(target, clip, drawn)) {
         return true;
     }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -27,6 +28,27 @@ template <class T>
 Owned<T> own(T* made, const char* what) {
     if (!made) throw std::runtime_error(std::string("Cannot create ") + what + ": " + SDL_GetError());
     return Owned<T>(made);
+}
+
+/// The part that two rectangles share, as SDL works it out, but inline: a frame asks this of thousands of pairs. False,
+/// with `both` empty, when they share no pixel. `both` may be either of them.
+inline bool intersect(const SDL_Rect& one, const SDL_Rect& other, SDL_Rect& both) {
+    if (SDL_RectEmpty(&one) || SDL_RectEmpty(&other)) {
+        both.w = both.h = 0;
+        return false;
+    }
+    const int left = std::max(one.x, other.x), top = std::max(one.y, other.y);
+    const int right = std::min(one.x + one.w, other.x + other.w);
+    const int bottom = std::min(one.y + one.h, other.y + other.h);
+    both = {left, top, right - left, bottom - top};
+    return !SDL_RectEmpty(&both);
+}
+
+/// Whether two rectangles share a pixel.
+inline bool overlap(const SDL_Rect& one, const SDL_Rect& other) {
+    return !SDL_RectEmpty(&one) && !SDL_RectEmpty(&other) &&
+           std::max(one.x, other.x) < std::min(one.x + one.w, other.x + other.w) &&
+           std::max(one.y, other.y) < std::min(one.y + one.h, other.y + other.h);
 }
 
 /// Has SDL's large blocks, which it clears as soon as it has them, handed over with all their pages in place: asking

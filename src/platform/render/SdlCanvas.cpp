@@ -36,9 +36,12 @@ void keepLargeBlocksOutOfTheHeap() {
 #endif
 }
 
-/// To the nearest pixel, the same way on both sides of zero.
+/// To the nearest pixel, the same way on both sides of zero. Truncated and then stepped down where that went up, which
+/// is the floor of every value within the clamp, in a third of the instructions that the general floor takes.
 int snap(float value) {
-    return static_cast<int>(std::floor(std::clamp(value, -kFarAway, kFarAway) + 0.5F));
+    const float half = std::clamp(value, -kFarAway, kFarAway) + 0.5F;
+    const auto truncated = static_cast<int>(half);
+    return truncated - (static_cast<float>(truncated) > half ? 1 : 0);
 }
 
 int rasterSide(float pixels) {
@@ -336,7 +339,7 @@ void SdlCanvas::text(const Paint& paint, std::string_view line, Vec2 topLeft, Fo
 void SdlCanvas::pushClip(const Paint& paint, Rect area) {
     const SDL_Rect wanted = bounds(place(paint).transform, area);
     SDL_Rect both{};
-    clips_.push_back(SDL_IntersectRect(&wanted, &clips_.back(), &both) ? both : SDL_Rect{});
+    clips_.push_back(intersect(wanted, clips_.back(), both) ? both : SDL_Rect{});
     applyClip();
 }
 
@@ -373,7 +376,7 @@ SdlCanvas::Placement SdlCanvas::place(const Paint& paint) const {
 
 bool SdlCanvas::clippedAway(const Placement& placement, Rect area) const {
     const SDL_Rect pixels = bounds(placement.transform, area);
-    return !SDL_HasIntersection(&pixels, &clips_.back());
+    return !overlap(pixels, clips_.back());
 }
 
 void SdlCanvas::drawSliced(const Placement& placement, Raster& raster, SDL_Point pixels, Rect area, Ink ink) {
@@ -429,7 +432,7 @@ bool SdlCanvas::blendHere(const Placement& placement, const Stamp& stamp, Rect a
     if (!surface) return false;
     const SDL_Rect whole{0, 0, surface->w, surface->h};
     SDL_Rect shown{};
-    if (!SDL_IntersectRect(&target, &clips_.back(), &shown) || !SDL_IntersectRect(&shown, &whole, &shown)) return true;
+    if (!intersect(target, clips_.back(), shown) || !intersect(shown, whole, shown)) return true;
     // What the renderer has yet to draw goes first.
     SDL_RenderFlush(renderer_);
     const std::uint8_t* const coverage =
@@ -460,8 +463,8 @@ void SdlCanvas::clearUnder(const SDL_Rect& stroke, bool replaces) {
     // What the frame draws: the stage, or the part of it that changed.
     const SDL_Rect& drawn = within_ ? *within_ : stage;
     SDL_Rect covered{};
-    if (cleared_ || !replaces || !SDL_RectEquals(&clips_.back(), &drawn) ||
-        !SDL_IntersectRect(&stroke, &drawn, &covered) || !SDL_RectEquals(&covered, &drawn)) {
+    if (cleared_ || !replaces || !SDL_RectEquals(&clips_.back(), &drawn) || !intersect(stroke, drawn, covered) ||
+        !SDL_RectEquals(&covered, &drawn)) {
         return clearOnce();
     }
     // The stroke replaces every pixel drawn, which leaves only the bars around the stage, when the frame draws them.
@@ -503,7 +506,7 @@ void SdlCanvas::copy(const Placement& placement, Raster& raster, const SDL_Rect&
 SDL_Rect SdlCanvas::reach(const Placement& placement, Rect area) const {
     const SDL_Rect pixels = reachOf(placement.transform, placement.scale, placement.upright, area);
     SDL_Rect shown{};
-    return SDL_IntersectRect(&pixels, &clips_.back(), &shown) ? shown : SDL_Rect{};
+    return intersect(pixels, clips_.back(), shown) ? shown : SDL_Rect{};
 }
 
 bool SdlCanvas::onePixelEach(const Placement& placement, const SDL_Rect& source, Rect area) {
@@ -560,8 +563,7 @@ std::optional<SDL_Rect> SdlCanvas::changedArea() {
         grown = false;
         for (const Stroke& stroke : strokes_) {
             SDL_Rect both{};
-            if (!SDL_IntersectRect(&stroke.reach, &changed, &both) || SDL_RectEquals(&both, &stroke.reach) ||
-                stroke.local()) {
+            if (!intersect(stroke.reach, changed, both) || SDL_RectEquals(&both, &stroke.reach) || stroke.local()) {
                 continue;
             }
             unite(changed, stroke.reach);
@@ -583,8 +585,7 @@ void SdlCanvas::drawKept(const std::optional<SDL_Rect>& area) {
             continue;
         }
         SDL_Rect clip = stroke.clip;
-        if (area && (!SDL_HasIntersection(&stroke.reach, &*area) || !SDL_IntersectRect(&stroke.clip, &*area, &clip)))
-            continue;
+        if (area && (!overlap(stroke.reach, *area) || !intersect(stroke.clip, *area, clip))) continue;
         if (!SDL_RectEquals(&clip, &clips_.back())) {
             clips_.assign({stage, clip});
             applyClip();
@@ -614,7 +615,7 @@ void SdlCanvas::copyNow(const Placement& placement, Drawn drawn, const SDL_Rect&
     const auto texture = [&] { return drawn.texture ? drawn.texture : pictures_.texture(*drawn.raster); };
     if (placement.upright) {
         const SDL_Rect target = uprightTarget(transform, area);
-        if (!SDL_HasIntersection(&target, &clips_.back())) return;
+        if (!overlap(target, clips_.back())) return;
         const int flip = (transform.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (transform.d < 0 ? SDL_FLIP_VERTICAL : 0);
         clearUnder(target, flip == 0 && ink.blend == SDL_BLENDMODE_NONE);
         SDL_Surface* const surface = opaqueTarget_ && flip == 0 ? this->target() : nullptr;

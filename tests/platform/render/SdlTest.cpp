@@ -56,6 +56,30 @@ TEST(SoftwareBlending, ATintedCharacterBlendsToTheBitAsTheRenderersOwnBlit) {
     }
 }
 
+TEST(Rectangles, MeetAsSdlSaysTheyDo) {
+    std::vector<SDL_Rect> rectangles;
+    for (const int x : {-3, 0, 2}) {
+        for (const int y : {-1, 0, 4}) {
+            for (const int w : {-1, 0, 1, 2, 6}) {
+                for (const int h : {0, 3, 5}) rectangles.push_back({x, y, w, h});
+            }
+        }
+    }
+    int differing = 0;
+    for (const SDL_Rect& one : rectangles) {
+        for (const SDL_Rect& other : rectangles) {
+            SDL_Rect theirs{7, 7, 7, 7}, ours = theirs;
+            const bool meet = SDL_IntersectRect(&one, &other, &theirs) == SDL_TRUE;
+            differing += intersect(one, other, ours) != meet || overlap(one, other) != meet ||
+                         (meet && !SDL_RectEquals(&ours, &theirs));
+            // Into one of them, as callers narrow a rectangle in place.
+            SDL_Rect narrowed = one;
+            differing += intersect(narrowed, other, narrowed) != meet || (meet && !SDL_RectEquals(&narrowed, &theirs));
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 /// A picture drawn through the software renderer and by `copyHere` on twin surfaces.
 class SoftwareCopies : public testing::Test {
 protected:
