@@ -242,7 +242,7 @@ __m128i alphaLanes(__m128i two) {
 }
 
 /// `blendedQuickly` for four neighbouring pixels, their channels in 16 bits each as in `blendFour`.
-void blendFourQuickly(const Uint32* from, Uint32* to) {
+[[gnu::always_inline]] inline void blendFourQuickly(const Uint32* from, Uint32* to) {
     const __m128i over = loadFour(from);
     const int clear = alphaIs(over, 0), solid = alphaIs(over, 255);
     if (clear == kAllFour) return;
@@ -267,7 +267,7 @@ void blendFourQuickly(const Uint32* from, Uint32* to) {
 }
 
 /// `blended`, or `added`, for four neighbouring pixels, the ink in the lanes of their channels or null for none.
-void mixFour(const Uint32* from, Uint32* to, const __m128i* ink, bool adds) {
+[[gnu::always_inline]] inline void mixFour(const Uint32* from, Uint32* to, const __m128i* ink, bool adds) {
     const __m128i over = loadFour(from);
     if (alphaIs(over, 0) == kAllFour) return;
     if (!ink && !adds && alphaIs(over, 255) == kAllFour) return storeFour(over, to);
@@ -297,10 +297,26 @@ void combineRow(Combine how, const Uint32* from, Uint32* to, int count, Color in
 #ifdef __SSE2__
     const __m128i lanes = _mm_setr_epi16(ink.b, ink.g, ink.r, ink.a, ink.b, ink.g, ink.r, ink.a);
     const __m128i* const inkLanes = white && ink.a == 255 ? nullptr : &lanes;
+    const auto four = [&](const Uint32* over, Uint32* below) {
+        if (how == Combine::quickBlend) return blendFourQuickly(over, below);
+        mixFour(over, below, inkLanes, how == Combine::add);
+    };
     if (how == Combine::quickBlend) {
         for (; x + 4 <= count; x += 4) blendFourQuickly(from + x, to + x);
     } else if (how != Combine::replace) {
         for (; x + 4 <= count; x += 4) mixFour(from + x, to + x, inkLanes, how == Combine::add);
+    }
+    // The last few together with those before them, which are put back as they now are: each pixel comes out of four
+    // at a time as it does alone, in a fraction of the instructions.
+    if (how != Combine::replace && x < count && count >= 4) {
+        Uint32* const last = to + count - 4;
+        const __m128i before = loadFour(last);
+        alignas(16) std::array<Uint32, 4> mixed{};
+        storeFour(before, mixed.data());
+        four(from + count - 4, mixed.data());
+        const __m128i done = _mm_cmpgt_epi32(_mm_set1_epi32(4 - (count - x)), _mm_setr_epi32(0, 1, 2, 3));
+        storeFour(_mm_or_si128(_mm_and_si128(done, before), _mm_andnot_si128(done, loadFour(mixed.data()))), last);
+        return;
     }
 #endif
     for (; x < count; ++x) {
