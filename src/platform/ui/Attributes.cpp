@@ -493,11 +493,14 @@ std::vector<NamedSetter> compileAttributes(std::vector<Attribute> attributes, co
         int rank;
     };
     const auto& table = compilers();
-    std::vector<Known> known;
-    known.reserve(attributes.size());
-    for (const Attribute& attribute : attributes) {
-        const Compiler* compiler = table.find(attribute.name);
-        known.push_back({compiler, rank(attribute.name, compiler)});
+    // An element seldom has more attributes than this, and then they are noted without a list of their own.
+    constexpr std::size_t kUsually = 24;
+    std::array<Known, kUsually> few{};
+    std::vector<Known> many(attributes.size() > kUsually ? attributes.size() : 0);
+    const std::span<Known> known = many.empty() ? std::span(few).first(attributes.size()) : std::span(many);
+    for (std::size_t i = 0; i < attributes.size(); ++i) {
+        const Compiler* compiler = table.find(attributes[i].name);
+        known[i] = {compiler, rank(attributes[i].name, compiler)};
     }
     std::vector<NamedSetter> setters;
     setters.reserve(attributes.size());

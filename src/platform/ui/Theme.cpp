@@ -20,6 +20,8 @@ std::vector<Attribute> Theme::expand(std::vector<Attribute> attributes) const {
     if (std::ranges::none_of(attributes, isStyle)) return attributes;
 
     std::vector<Attribute> expanded;
+    // Room for what a style or two usually stand for, so that the list seldom grows as it is filled.
+    expanded.reserve(attributes.size() + 8);
     for (const Attribute& given : attributes) {
         if (!isStyle(given)) continue;
         const std::string childPath = given.name.substr(0, given.name.size() - kStyle.size());
