@@ -36,6 +36,7 @@ WidgetRef Assembler::assemble(const Blueprint& blueprint, Widget* scope) {
     for (const Blueprint& inner : blueprint.children) {
         widget->append(assemble(inner, scope)).guest_ = blueprint.used && !blueprint.isComponent;
     }
+    if (!blueprint.name.empty()) widget->setName(blueprint.name);
     try {
         for (const auto& [attribute, set] : blueprint.setters) {
             try {

@@ -40,6 +40,8 @@ struct Blueprint {
     /// Made as a `ProgressBar` (or a `Slider`), itself or through the component that it uses.
     bool isBar = false;
 
+    /// The root of a file bears the component's name, before its own attributes are applied.
+    std::string name;
     std::vector<ControllerSpec> controllers;
     std::vector<Blueprint> children;
     std::vector<NamedSetter> setters;

@@ -179,6 +179,12 @@ public:
     Blueprint read(pugi::xml_node element, bool isComponent, Turn turn) {
         if (++elements_ > kMostElements) file_.at(element, [] { throw Slip("the component has too many elements"); });
         Blueprint blueprint = file_.at(element, [&] { return readTag(element, isComponent, turn); });
+        if (!isList(blueprint)) {
+            // Room for a blueprint for each inner element, which is what most of them make.
+            std::size_t inner = 0;
+            for (pugi::xml_node each = element.first_child(); each; each = each.next_sibling()) ++inner;
+            blueprint.children.reserve(inner);
+        }
         for (const pugi::xml_node inner : element.children()) {
             if (inner.name() == std::string_view("transition")) {
                 if (!isComponent) file_.at(inner, [] { throw Slip("a transition belongs to a root or a list's row"); });
@@ -295,8 +301,7 @@ std::shared_ptr<const Blueprint> PackageReader::blueprintIfAny(std::string_view 
     const std::shared_ptr<void> doneReading(nullptr, [&](void*) { reading_.erase(name); });
 
     Blueprint read = ComponentReader(*this, package, file).read(file.root(), true, {});
-    read.setters.insert(read.setters.begin(),
-                        {{}, [name = std::string(component)](Widget& root, Widget&) { root.setName(name); }});
+    read.name = std::string(component);
     return blueprints[std::string(component)] = std::make_shared<const Blueprint>(std::move(read));
 }
 
