@@ -473,7 +473,7 @@ int rank(std::string_view name, const Compiler* known) {
 }
 
 template <class Function>
-auto blaming(const std::string& attribute, Function function) {
+auto blaming(std::string_view attribute, Function function) {
     try {
         return function();
     } catch (const Slip& slip) {
@@ -485,7 +485,8 @@ auto blaming(const std::string& attribute, Function function) {
 
 std::vector<NamedSetter> compileAttributes(std::vector<Attribute> attributes, const Theme& theme,
                                            const Services& services) {
-    attributes = theme.expand(std::move(attributes));
+    MadeTexts made;
+    attributes = theme.expand(std::move(attributes), made);
     // Each attribute's compiler, looked up once, and its rank. Each rank is then compiled in turn, keeping the
     // written order within it: the ranks are few and the attributes too.
     struct Known {
@@ -520,7 +521,7 @@ std::vector<NamedSetter> compileAttributes(std::vector<Attribute> attributes, co
     for (int pass = 0; pass <= kLastRank; ++pass) {
         for (std::size_t i = 0; i < attributes.size(); ++i) {
             if (known[i].rank != pass) continue;
-            Attribute& attribute = attributes[i];
+            const Attribute& attribute = attributes[i];
             const Value value{attribute.value, theme, services};
             const Compiler* compiler = known[i].compiler;
             if (compiler && compiler->placement) {
@@ -545,7 +546,7 @@ std::vector<NamedSetter> compileAttributes(std::vector<Attribute> attributes, co
             endRun();
             Setter set = blaming(attribute.name,
                                  [&] { return compiler ? compiler->setter(value) : compile(attribute.name, value); });
-            setters.push_back({std::move(attribute.name), std::move(set)});
+            setters.push_back({std::string(attribute.name), std::move(set)});
         }
     }
     endRun();

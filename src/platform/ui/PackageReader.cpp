@@ -56,7 +56,8 @@ constexpr BuiltIn kBuiltIns[]{
     {"clip", make<Clip>},
 };
 
-std::vector<Attribute> attributesOf(pugi::xml_node element, Turn turn = {}) {
+/// The attributes as written, pointing into the file, or for a turn of a repeat with what the turn fills in made.
+std::vector<Attribute> attributesOf(pugi::xml_node element, MadeTexts& made, Turn turn = {}) {
     std::size_t count = 0;
     for (pugi::xml_attribute given = element.first_attribute(); given; given = given.next_attribute()) ++count;
     std::vector<Attribute> attributes;
@@ -70,16 +71,17 @@ std::vector<Attribute> attributesOf(pugi::xml_node element, Turn turn = {}) {
         const std::string_view value = given.value();
         // A value without a "$" reads the same in every turn.
         const bool substitutes = turn && value.find('$') != value.npos;
-        attributes.push_back({std::string(name), substitutes ? values::substitute(value, *turn) : std::string(value)});
+        attributes.push_back(
+            {name, substitutes ? std::string_view(made.emplace_front(values::substitute(value, *turn))) : value});
     }
     return attributes;
 }
 
 /// Removes an attribute that the reader deals with itself, and gives its value.
-std::optional<std::string> take(std::vector<Attribute>& attributes, std::string_view name) {
+std::optional<std::string_view> take(std::vector<Attribute>& attributes, std::string_view name) {
     const auto found = std::ranges::find(attributes, name, &Attribute::name);
     if (found == attributes.end()) return std::nullopt;
-    std::string value = std::move(found->value);
+    const std::string_view value = found->value;
     attributes.erase(found);
     return value;
 }
@@ -208,7 +210,7 @@ private:
 
     Blueprint readTag(pugi::xml_node element, bool isComponent, Turn turn) const {
         Blueprint blueprint{.file = file_.name(), .line = file_.line(element), .isComponent = isComponent};
-        std::vector<Attribute> attributes = attributesOf(element, turn);
+        std::vector<Attribute> attributes = attributesOf(element, made_, turn);
         if (!isComponent) take(attributes, "repeat");
         if (const auto declaration = take(attributes, "controllers")) {
             if (!isComponent) throw Slip("controllers belong to a root or a list's row");
@@ -225,9 +227,8 @@ private:
             blueprint.services = &reader_.services_;
             blueprint.isList = tag == "list";
             blueprint.isBar = tag == "bar" || tag == "slider";
-            attributes = theme_.expand(std::move(attributes));
-            if (!builtIn->layout.empty())
-                attributes.insert(attributes.begin(), {"layout", std::string(builtIn->layout)});
+            attributes = theme_.expand(std::move(attributes), made_);
+            if (!builtIn->layout.empty()) attributes.insert(attributes.begin(), {"layout", builtIn->layout});
         }
         blueprint.setters = compileAttributes(std::move(attributes), theme_, reader_.services_);
         return blueprint;
@@ -251,12 +252,13 @@ private:
     }
 
     std::shared_ptr<const Timeline> readTransition(pugi::xml_node element) const {
-        TimelineReader timeline = file_.at(element, [&] { return TimelineReader(attributesOf(element), theme_); });
+        TimelineReader timeline =
+            file_.at(element, [&] { return TimelineReader(attributesOf(element, made_), theme_); });
         for (const pugi::xml_node tween : element.children()) {
             file_.at(tween, [&] {
                 if (tween.name() != std::string_view("tween")) values::refuse(tween.name(), "a tween");
                 Turns(tween, {}).forEach([&](Turn turn) {
-                    std::vector<Attribute> attributes = attributesOf(tween, turn);
+                    std::vector<Attribute> attributes = attributesOf(tween, made_, turn);
                     take(attributes, "repeat");
                     timeline.addTween(attributes);
                 });
@@ -270,6 +272,8 @@ private:
     const Theme& theme_;
     const File& file_;
     int elements_ = 0;
+    /// What the turns of repeats and the styles make while the file is read, which its attributes point into.
+    mutable MadeTexts made_;
 };
 
 bool PackageReader::has(std::string_view package, std::string_view component) const {
@@ -314,20 +318,24 @@ PackageReader::Package& PackageReader::packageNamed(std::string_view name) {
 
     Theme own = name == kKit ? Theme{} : theme(kKit);
     if (auto text = files_.read(fileOf(name, kStyles))) {
-        const File file(fileOf(name, kStyles), std::move(*text));
-        for (const pugi::xml_node entry : file.root().children()) {
-            file.at(entry, [&] {
+        // The styles point into the file, and into the names they make, which the theme keeps with it.
+        const auto file = std::make_shared<const File>(fileOf(name, kStyles), std::move(*text));
+        const auto made = std::make_shared<MadeTexts>();
+        own.texts.push_back(file);
+        own.texts.push_back(made);
+        for (const pugi::xml_node entry : file->root().children()) {
+            file->at(entry, [&] {
                 const bool isColor = values::choice<bool>(entry.name(), {{"color", true}, {"style", false}});
-                std::vector<Attribute> attributes = attributesOf(entry);
+                std::vector<Attribute> attributes = attributesOf(entry, *made);
                 const auto key = take(attributes, "name");
                 if (!key) throw Slip("a name is needed");
                 if (isColor) {
-                    own.colors[*key] = own.color(take(attributes, "value").value_or(""));
+                    own.colors.insert_or_assign(std::string(*key), own.color(take(attributes, "value").value_or("")));
                     return;
                 }
                 // Compiled only so that a bad style is blamed on its own line.
                 compileAttributes(attributes, own, services_);
-                own.styles[*key] = own.expand(std::move(attributes));
+                own.styles.insert_or_assign(std::string(*key), own.expand(std::move(attributes), *made));
             });
         }
     }

@@ -14,7 +14,7 @@ Color Theme::color(std::string_view text) const {
     return *color;
 }
 
-std::vector<Attribute> Theme::expand(std::vector<Attribute> attributes) const {
+std::vector<Attribute> Theme::expand(std::vector<Attribute> attributes, MadeTexts& made) const {
     constexpr std::string_view kStyle = "style";
     const auto isStyle = [&](const Attribute& given) { return given.name == kStyle || given.name.ends_with(".style"); };
     if (std::ranges::none_of(attributes, isStyle)) return attributes;
@@ -24,11 +24,17 @@ std::vector<Attribute> Theme::expand(std::vector<Attribute> attributes) const {
     expanded.reserve(attributes.size() + 8);
     for (const Attribute& given : attributes) {
         if (!isStyle(given)) continue;
-        const std::string childPath = given.name.substr(0, given.name.size() - kStyle.size());
+        const std::string_view childPath = given.name.substr(0, given.name.size() - kStyle.size());
         for (const std::string_view name : values::words(given.value)) {
             const auto style = styles.find(name);
             if (style == styles.end()) values::refuse(name, "a style");
-            for (const Attribute& part : style->second) expanded.push_back({childPath + part.name, part.value});
+            for (const Attribute& part : style->second) {
+                if (childPath.empty()) {
+                    expanded.push_back(part);
+                } else {
+                    expanded.push_back({made.emplace_front(std::string(childPath).append(part.name)), part.value});
+                }
+            }
         }
     }
     std::erase_if(attributes, isStyle);
