@@ -202,13 +202,22 @@ std::optional<Pixels> Pixels::fromFile(int descriptor, std::span<std::byte> head
     pixels.offset_ = header.size();
     void* const mapping = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | kAllPagesAtOnce, descriptor, 0);
     if (mapping == MAP_FAILED) return std::nullopt;
-    pixels.mapping_ = {mapping, {bytes}};
+    pixels.mapping_ = sharedMapping(mapping, bytes);
     std::memcpy(header.data(), mapping, header.size());
     return pixels;
 }
 
-void Pixels::Unmap::operator()(void* mapping) const {
-    munmap(mapping, bytes);
+Pixels Pixels::within(std::shared_ptr<const void> mapping, std::size_t offset, int width, int height) {
+    Pixels pixels;
+    pixels.width_ = width;
+    pixels.height_ = height;
+    pixels.mapping_ = std::move(mapping);
+    pixels.offset_ = offset;
+    return pixels;
+}
+
+std::shared_ptr<const void> Pixels::sharedMapping(void* mapping, std::size_t bytes) {
+    return {mapping, [bytes](const void* mapped) { munmap(const_cast<void*>(mapped), bytes); }};
 }
 
 Bitmap Bitmap::resampled(int columns, int rows) const {

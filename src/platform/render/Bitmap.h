@@ -46,6 +46,10 @@ public:
     /// the system cannot. A mapping outlives the descriptor, and holds what the file held as long as the file is
     /// replaced rather than written over.
     static std::optional<Pixels> fromFile(int descriptor, std::span<std::byte> header, int width, int height);
+    /// Pixels that lie `offset` bytes into a mapping that others may share, which stays for as long as any of them do.
+    static Pixels within(std::shared_ptr<const void> mapping, std::size_t offset, int width, int height);
+    /// A read-only mapping of that many bytes, to be unmapped when the last one to hold it lets go.
+    static std::shared_ptr<const void> sharedMapping(void* mapping, std::size_t bytes);
 
     bool empty() const { return data() == nullptr; }
     int width() const { return width_; }
@@ -59,15 +63,10 @@ public:
     std::byte* writable() { return heap_.get(); }
 
 private:
-    struct Unmap {
-        std::size_t bytes;
-        void operator()(void* mapping) const;
-    };
-
     int width_ = 0;
     int height_ = 0;
     std::unique_ptr<std::byte[]> heap_;
-    std::unique_ptr<void, Unmap> mapping_{nullptr, {0}};
+    std::shared_ptr<const void> mapping_;
     std::size_t offset_ = 0;
 };
 

@@ -142,16 +142,13 @@ std::uintmax_t bytesOf(const fs::directory_entry& entry) {
 }  // namespace
 
 /// The small entries that the last start used, mapped from their one file, and those that this run uses first. The
-/// store replaces the file rather than writing over it, so what is mapped stays whole.
+/// store replaces the file rather than writing over it, so what is mapped stays whole. The pixels of the entries are
+/// handed out where they lie in the mapping, which stays for as long as any of them are drawn.
 struct RasterStore::Pack {
-    Pack() = default;
-    Pack(const Pack&) = delete;
-    Pack& operator=(const Pack&) = delete;
-    ~Pack() { release(); }
-
     /// Takes in what a mapping of the file holds, up to the first entry that is not whole and sound.
-    void read(std::span<const std::byte> file) {
-        mapped = file;
+    void read(std::shared_ptr<const void> file, std::size_t bytes) {
+        mapping = std::move(file);
+        mapped = {static_cast<const std::byte*>(mapping.get()), bytes};
         for (std::size_t at = kPackMark.size(); at < mapped.size();) {
             const auto rest = mapped.subspan(at);
             const auto size = announcedBy(rest);
@@ -171,11 +168,12 @@ struct RasterStore::Pack {
     }
 
     void release() {
-        if (!mapped.empty()) munmap(const_cast<std::byte*>(mapped.data()), mapped.size());
+        mapping.reset();
         mapped = {};
         offsets.clear();
     }
 
+    std::shared_ptr<const void> mapping;
     std::span<const std::byte> mapped;
     std::unordered_map<std::uint64_t, std::size_t> offsets;  ///< Of each entry, by the first half of its digest.
     std::vector<Digest> usedFirst;                           ///< In the order this run first used them.
@@ -205,12 +203,8 @@ RasterStore::Pack& RasterStore::pack() {
         const auto bytes = static_cast<std::size_t>(status.st_size);
         void* const mapping = mmap(nullptr, bytes, PROT_READ, MAP_PRIVATE | kAllPagesAtOnce, descriptor, 0);
         if (mapping != MAP_FAILED) {
-            const std::span file(static_cast<const std::byte*>(mapping), bytes);
-            if (std::memcmp(file.data(), kPackMark.data(), kPackMark.size()) == 0) {
-                pack_->read(file);
-            } else {
-                munmap(mapping, bytes);
-            }
+            auto shared = Pixels::sharedMapping(mapping, bytes);
+            if (std::memcmp(mapping, kPackMark.data(), kPackMark.size()) == 0) pack_->read(std::move(shared), bytes);
             // Marked as lately used like an entry, should the same rasters serve start after start.
             constexpr std::time_t kMarkLasts = std::time_t{60} * 60;
             if (std::time(nullptr) - status.st_mtime > kMarkLasts) futimens(descriptor, nullptr);
@@ -244,7 +238,7 @@ fs::path RasterStore::fileFor(std::string_view identity, std::string_view extens
 
 std::optional<RasterStore::Entry> RasterStore::open(const Digest& digest, std::optional<std::pair<int, int>> size) {
     if (const auto packed = pack().find(digest); !packed.empty()) {
-        if (auto entry = entryIn(packed, digest, size)) {
+        if (auto entry = entryIn(packed, pack_->mapping, digest, size)) {
             used(digest, packed.size());
             return entry;
         }
@@ -259,15 +253,17 @@ std::optional<RasterStore::Entry> RasterStore::open(const Digest& digest, std::o
     return entry;
 }
 
-std::optional<RasterStore::Entry> RasterStore::entryIn(std::span<const std::byte> bytes, const Digest& digest,
+std::optional<RasterStore::Entry> RasterStore::entryIn(std::span<const std::byte> bytes,
+                                                       const std::shared_ptr<const void>& mapping, const Digest& digest,
                                                        std::optional<std::pair<int, int>> size) {
     const auto announced = announcedBy(bytes);
     if (!announced || (size && *size != *announced) || bytes.size() != entryBytes(*announced) ||
         digestIn(bytes) != digest)
         return std::nullopt;
     const auto [width, height] = *announced;
-    Pixels pixels = width > 0 ? Pixels(width, height) : Pixels();
-    if (width > 0) std::memcpy(pixels.writable(), bytes.data() + kHeaderBytes, pixels.bytes());
+    const auto offset =
+        static_cast<std::size_t>(bytes.data() + kHeaderBytes - static_cast<const std::byte*>(mapping.get()));
+    Pixels pixels = width > 0 ? Pixels::within(mapping, offset, width, height) : Pixels();
     std::array<std::int32_t, kNumbers> numbers{};
     std::memcpy(numbers.data(), bytes.data() + kMark.size() + kDigestBytes, sizeof numbers);
     return Entry(std::move(pixels), {numbers[2], numbers[3], numbers[4]});

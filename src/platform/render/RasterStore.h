@@ -93,9 +93,9 @@ private:
     /// The entry of that width and height, or of whatever size its header gives when none is.
     std::optional<Entry> open(const Digest& digest, std::optional<std::pair<int, int>> size);
     static std::optional<Entry> entryIn(int descriptor, const Digest& digest, std::optional<std::pair<int, int>> size);
-    /// The same from an entry's bytes in memory.
-    static std::optional<Entry> entryIn(std::span<const std::byte> bytes, const Digest& digest,
-                                        std::optional<std::pair<int, int>> size);
+    /// The same from an entry's bytes where they lie in a mapping, which its pixels then share.
+    static std::optional<Entry> entryIn(std::span<const std::byte> bytes, const std::shared_ptr<const void>& mapping,
+                                        const Digest& digest, std::optional<std::pair<int, int>> size);
     Pack& pack();
     void write(const Digest& digest, int width, int height, const std::byte* pixels, std::ptrdiff_t pitch,
                const std::array<std::int32_t, 3>& numbers);

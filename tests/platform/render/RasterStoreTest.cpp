@@ -192,15 +192,24 @@ TEST(RasterStore, KeepsTheSmallRastersThatARunUsedTogetherForTheNext) {
     ASSERT_FALSE(pack.empty());
     for (const fs::path& file : keptFiles(folder.path(), ".raster")) fs::remove(file);
 
-    RasterStore later(folder.path());
-    EXPECT_EQ(keptAs(later, "first", 4, 3), std::pair(striped(4, 3).pixels, 1));
-    EXPECT_EQ(keptAs(later, "second", 6, 2), std::pair(striped(6, 2).pixels, 2));
-    const auto glyph = later.load("glyph");
-    ASSERT_TRUE(glyph);
-    EXPECT_EQ(glyph->bitmap.pixels, striped(2, 5).pixels);
-    EXPECT_THAT(glyph->numbers, testing::ElementsAre(-1, 7, 1));
-    EXPECT_EQ(loaded(later, "second", 2, 6), std::nullopt) << "only at the size it was kept at";
-    EXPECT_EQ(loaded(later, "large", 200, 200), std::nullopt) << "a large one is read from its own file only";
+    std::optional<RasterStore::Entry> taken;
+    {
+        RasterStore later(folder.path());
+        EXPECT_EQ(keptAs(later, "first", 4, 3), std::pair(striped(4, 3).pixels, 1));
+        EXPECT_EQ(keptAs(later, "second", 6, 2), std::pair(striped(6, 2).pixels, 2));
+        const auto glyph = later.load("glyph");
+        ASSERT_TRUE(glyph);
+        EXPECT_EQ(glyph->bitmap.pixels, striped(2, 5).pixels);
+        EXPECT_THAT(glyph->numbers, testing::ElementsAre(-1, 7, 1));
+        EXPECT_EQ(loaded(later, "second", 2, 6), std::nullopt) << "only at the size it was kept at";
+        EXPECT_EQ(loaded(later, "large", 200, 200), std::nullopt) << "a large one is read from its own file only";
+        taken = later.open("second", 6, 2);
+    }
+    fs::remove(pack);
+    ASSERT_TRUE(taken);
+    const Pixels pixels = taken->take();
+    EXPECT_EQ(std::memcmp(pixels.data(), striped(6, 2).pixels.data(), pixels.bytes()), 0)
+        << "pixels from the pack outlive the store and the file";
 }
 
 TEST(RasterStore, WritesThePackAgainOnlyWhenMuchOfWhatARunUsedWasNotInIt) {
