@@ -167,10 +167,15 @@ public:
         if (FT_Load_Char(face_, character, FT_LOAD_COLOR) != 0) return std::nullopt;
         const FT_Bitmap& glyph = face_->glyph->bitmap;
         if (glyph.pixel_mode != FT_PIXEL_MODE_BGRA || glyph.width == 0 || glyph.rows == 0) return std::nullopt;
-        Bitmap bitmap(static_cast<int>(glyph.width), static_cast<int>(glyph.rows));
+        Bitmap bitmap;
+        bitmap.width = static_cast<int>(glyph.width);
+        bitmap.height = static_cast<int>(glyph.rows);
+        // Row by row through a buffer of its own, which spares clearing the whole bitmap first.
+        bitmap.pixels.reserve(static_cast<std::size_t>(bitmap.width) * glyph.rows);
+        std::vector<Color> row(glyph.width);
         for (int y = 0; y < bitmap.height; ++y) {
-            straightFromEngine(glyph.buffer + std::ptrdiff_t{y} * glyph.pitch, bitmap.width,
-                               bitmap.pixels.data() + std::ptrdiff_t{y} * bitmap.width);
+            straightFromEngine(glyph.buffer + std::ptrdiff_t{y} * glyph.pitch, bitmap.width, row.data());
+            bitmap.pixels.insert(bitmap.pixels.end(), row.begin(), row.end());
         }
         return bitmap;
     }
