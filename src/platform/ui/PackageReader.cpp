@@ -28,7 +28,9 @@ constexpr int kMostElements = 1000;
 using Turn = std::optional<values::Turn>;
 
 std::string fileOf(std::string_view package, std::string_view component) {
-    return fmt::format("ui/{}/{}.xml", package, component);
+    std::string name;
+    name.reserve(package.size() + component.size() + 8);
+    return name.append("ui/").append(package).append("/").append(component).append(".xml");
 }
 
 template <class Kind>
@@ -301,8 +303,12 @@ std::shared_ptr<const Blueprint> PackageReader::blueprintIfAny(std::string_view 
         return nullptr;
     }
     const File file(name, std::move(*text));
-    if (!reading_.insert(name).second) throw Slip(fmt::format("{} contains itself", name));
-    const std::shared_ptr<void> doneReading(nullptr, [&](void*) { reading_.erase(name); });
+    if (std::ranges::find(reading_, name) != reading_.end()) throw Slip(fmt::format("{} contains itself", name));
+    reading_.push_back(name);
+    struct DoneReading {
+        std::vector<std::string>& reading;
+        ~DoneReading() { reading.pop_back(); }
+    } const doneReading{reading_};
 
     Blueprint read = ComponentReader(*this, package, file).read(file.root(), true, {});
     read.name = std::string(component);
@@ -314,7 +320,12 @@ const Theme& PackageReader::theme(std::string_view package) {
 }
 
 PackageReader::Package& PackageReader::packageNamed(std::string_view name) {
-    if (const auto known = packages_.find(name); known != packages_.end()) return known->second;
+    // Most asks are for the package of the file being read, again and again.
+    if (lastAsked_ && lastAsked_->first == name) return lastAsked_->second;
+    if (const auto known = packages_.find(name); known != packages_.end()) {
+        lastAsked_ = &*known;
+        return known->second;
+    }
 
     Theme own = name == kKit ? Theme{} : theme(kKit);
     if (auto text = files_.read(fileOf(name, kStyles))) {
@@ -339,10 +350,13 @@ PackageReader::Package& PackageReader::packageNamed(std::string_view name) {
             });
         }
     }
-    return packages_[std::string(name)] = {std::move(own)};
+    const auto made = packages_.insert_or_assign(std::string(name), Package{std::move(own)}).first;
+    lastAsked_ = &*made;
+    return made->second;
 }
 
 void PackageReader::forget(std::string_view package) {
+    lastAsked_ = nullptr;
     if (const auto known = packages_.find(package); known != packages_.end()) packages_.erase(known);
 }
 

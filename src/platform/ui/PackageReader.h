@@ -2,8 +2,8 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Blueprint.h"
 #include "platform/ui/Services.h"
@@ -24,7 +24,10 @@ public:
     std::shared_ptr<const Blueprint> blueprint(std::string_view package, std::string_view component);
     const Theme& theme(std::string_view package);
     void forget(std::string_view package);
-    void forgetAll() { packages_.clear(); }
+    void forgetAll() {
+        lastAsked_ = nullptr;
+        packages_.clear();
+    }
 
 private:
     class File;
@@ -43,8 +46,10 @@ private:
     const storage::Files& files_;
     Services services_;
     std::map<std::string, Package, std::less<>> packages_;
-    /// The files being read, to catch a component that contains itself.
-    std::set<std::string> reading_;
+    /// The package asked for last, or null.
+    std::pair<const std::string, Package>* lastAsked_ = nullptr;
+    /// The files being read, the innermost last, to catch a component that contains itself.
+    std::vector<std::string> reading_;
 };
 
 }  // namespace lair::ui
