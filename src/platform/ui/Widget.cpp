@@ -43,9 +43,12 @@ Widget::~Widget() = default;
 Widget* Widget::of(scene::Node* node) {
     if (!node) return nullptr;
     // Most nodes of an interface are plain boxes, texts and pictures, told apart this way without the cast's walk
-    // through the classes.
-    const std::type_info& type = typeid(*node);
-    if (type == typeid(Widget) || type == typeid(Label) || type == typeid(Image)) return static_cast<Widget*>(node);
+    // through the classes. Each class has one name in the program, so the names are compared where they lie rather
+    // than letter by letter; anything else, or a name that lay elsewhere, is left to the cast, which is always right.
+    const char* type = typeid(*node).name();
+    if (type == typeid(Widget).name() || type == typeid(Label).name() || type == typeid(Image).name()) {
+        return static_cast<Widget*>(node);
+    }
     return dynamic_cast<Widget*>(node);
 }
 
