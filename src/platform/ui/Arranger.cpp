@@ -1,7 +1,10 @@
 #include "platform/ui/Arranger.h"
 
 #include <algorithm>
+#include <array>
 #include <ranges>
+#include <span>
+#include <vector>
 
 #include "platform/scene/Stage.h"
 
@@ -140,6 +143,7 @@ Arranger::Plan Arranger::planLine(const Widget& box, const Constraint& room) {
 
     // Those of a size of their own come first, since the flexible ones share what they leave.
     Plan plan;
+    plan.slots.reserve(box.children().size());
     float used = 0;
     int count = 0;
     int flexible = 0;
@@ -189,6 +193,7 @@ Arranger::Plan Arranger::planGrid(const Widget& box, const Constraint& room) {
     const Room share = room.width ? Room((*room.width - gaps) / columns) : std::nullopt;
 
     Plan plan;
+    plan.slots.reserve(box.children().size());
     float widest = 0;
     for (Widget* child : managedChildren(box, true)) {
         const Constraint constraint = inColumn(*child, share);
@@ -233,9 +238,22 @@ Size Arranger::wrapChildren(const Widget& box, const Constraint& constraint) {
 
 void Arranger::placeChildren(Widget& box, Vec2 shift) {
     if (box.children().empty()) return;
-    // Placing a child runs its own layout, which must not pull the list from under this loop.
-    auto loose = managedChildren(box, false);
-    for (Widget* child : std::vector(loose.begin(), loose.end())) placeLoose(*child, box);
+    // Placing a child runs its own layout, which must not pull the list from under this loop. The children are noted
+    // first, on the stack unless there are many.
+    constexpr std::size_t kUsually = 32;
+    std::array<Widget*, kUsually> few{};
+    std::vector<Widget*> many;
+    std::size_t count = 0;
+    for (Widget* child : managedChildren(box, false)) {
+        if (count == kUsually) many.assign(few.begin(), few.end());
+        if (count < kUsually) {
+            few[count] = child;
+        } else {
+            many.push_back(child);
+        }
+        ++count;
+    }
+    for (Widget* child : many.empty() ? std::span(few).first(count) : std::span(many)) placeLoose(*child, box);
     if (box.flow_.kind == Flow::Kind::none) return;
 
     const Insets& padding = box.flow_.padding;
