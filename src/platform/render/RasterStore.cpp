@@ -408,7 +408,8 @@ void RasterStore::writePack() {
     // over another out to the disk at once, so that a crash cannot leave an empty one in its place, and that took a
     // millisecond that a cache can spare.
     const std::string file = fileFor(*named, kPackExtension);
-    const std::string partial = fmt::format("{}.{}", file, getpid());
+    // Named as a pack, so that one left behind by a crash is trimmed with the rest.
+    const std::string partial = fmt::format("{}.{}{}", file, getpid(), kPackExtension);
     if (!storage::writeFile(partial, contents) || !storage::removeAll(file) || !storage::moveFile(partial, file))
         storage::removeAll(partial);
 }
