@@ -116,11 +116,6 @@ bool sameTransform(const Transform& one, const Transform& other) {
            one.ty == other.ty;
 }
 
-bool sameStamp(const Stamp& one, const Stamp& other) {
-    return one.page == other.page && SDL_RectEquals(&one.source, &other.source) && one.left == other.left &&
-           one.top == other.top && one.coverage == other.coverage;
-}
-
 /// Where a frame changes most of the stage, telling which part would take longer than it saves.
 bool mostOf(const SDL_Rect& part, const SDL_Rect& stage) {
     return std::int64_t{part.w} * part.h * 2 > std::int64_t{stage.w} * stage.h;
@@ -170,9 +165,10 @@ struct SdlCanvas::Stroke {
     Rect area;
     Ink ink;
     Drawn drawn{};
-    SDL_Rect source{};
-    Stamp stamp{};                      ///< As it was, to tell by.
-    const Stamp* atlasStamp = nullptr;  ///< What is drawn: the atlas's own.
+    SDL_Rect source{};  ///< Of a stamp too.
+    /// What is drawn: the atlas's own, which stays where it is and as it is until the atlas starts afresh, after which
+    /// no frame is told from the one before. It tells stamps apart.
+    const Stamp* atlasStamp = nullptr;
 
     /// Whether each pixel that it draws comes out the same in a narrower clip. The renderer rounds a stretched or
     /// turned picture from what the clip leaves of it, so that a part of one comes out otherwise than it does whole.
@@ -181,7 +177,7 @@ struct SdlCanvas::Stroke {
             case Kind::clear: return true;
             case Kind::fill: return placement.upright;
             case Kind::copy: return onePixelEach(placement, source, area);
-            case Kind::stamp: return onePixelEach(placement, stamp.source, area);
+            case Kind::stamp: return onePixelEach(placement, source, area);
         }
         return false;
     }
@@ -193,7 +189,7 @@ struct SdlCanvas::Stroke {
                                             : !other.drawn.raster && drawn.texture == other.drawn.texture;
         return kind == other.kind && SDL_RectEquals(&clip, &other.clip) && placement == other.placement &&
                area == other.area && ink.tint == other.ink.tint && ink.blend == other.ink.blend && sameDrawn &&
-               SDL_RectEquals(&source, &other.source) && sameStamp(stamp, other.stamp);
+               SDL_RectEquals(&source, &other.source) && atlasStamp == other.atlasStamp;
     }
 };
 
@@ -410,7 +406,7 @@ void SdlCanvas::drawStamp(const Placement& placement, const Stamp& stamp, Vec2 p
     const Vec2 size = Vec2(stamp.source.w, stamp.source.h) * unit;
     const Rect area{corner.x, corner.y, size.x, size.y};
     Stroke stroke{Stroke::Kind::stamp, clips_.back(), reach(placement, area), placement, area, ink};
-    stroke.stamp = stamp;
+    stroke.source = stamp.source;
     stroke.atlasStamp = &stamp;
     if (!keep(stroke)) stampNow(placement, stamp, area, ink);
 }
@@ -516,7 +512,7 @@ bool SdlCanvas::onePixelEach(const Placement& placement, const SDL_Rect& source,
     return target.w == source.w && target.h == source.h;
 }
 
-bool SdlCanvas::keep(Stroke stroke) {
+bool SdlCanvas::keep(const Stroke& stroke) {
     if (keeping_) {
         strokes_.push_back(stroke);
         return true;

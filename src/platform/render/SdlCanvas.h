@@ -70,7 +70,7 @@ private:
     void fillNow(const Placement& placement, Rect area, Ink ink);
     /// Keeps a stroke of the frame for later, when the frame is to draw only what changed, and draws it otherwise.
     /// False when it is drawn now.
-    bool keep(Stroke stroke);
+    bool keep(const Stroke& stroke);
     /// What a stroke over the area may change, within the clip.
     SDL_Rect reach(const Placement& placement, Rect area) const;
     /// Whether the source is drawn upright, one pixel to each of the target's.
