@@ -1,6 +1,9 @@
 #include "platform/render/SdlCanvas.h"
 
 #include <numbers>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -48,11 +51,27 @@ int rasterSide(float pixels) {
     return snap(std::clamp(pixels, 1.0F, kMaxRasterSide));
 }
 
-/// The pixels between two opposite corners. Neighbours that share an edge share it in pixels too.
+/// The pixels between two opposite corners. Neighbours that share an edge share it in pixels too. Every rectangle of
+/// a frame comes through here, some more than once: the four sides are snapped together.
 SDL_Rect snapped(Vec2 from, Vec2 to) {
+#ifdef __SSE2__
+    const __m128 one = _mm_setr_ps(from.x, from.y, to.x, to.y);
+    const __m128 other = _mm_setr_ps(to.x, to.y, from.x, from.y);
+    // The least corner, then the most, each clamped as `snap` clamps it.
+    const __m128 sides = _mm_movelh_ps(_mm_min_ps(one, other), _mm_max_ps(one, other));
+    const __m128 half =
+        _mm_add_ps(_mm_max_ps(_mm_min_ps(sides, _mm_set1_ps(kFarAway)), _mm_set1_ps(-kFarAway)), _mm_set1_ps(0.5F));
+    const __m128i truncated = _mm_cvttps_epi32(half);
+    // Where truncating went up, one less.
+    const __m128i floors = _mm_add_epi32(truncated, _mm_castps_si128(_mm_cmpgt_ps(_mm_cvtepi32_ps(truncated), half)));
+    alignas(16) std::array<int, 4> pixels{};
+    _mm_store_si128(reinterpret_cast<__m128i*>(pixels.data()), floors);
+    return {pixels[0], pixels[1], pixels[2] - pixels[0], pixels[3] - pixels[1]};
+#else
     const int left = snap(std::min(from.x, to.x));
     const int top = snap(std::min(from.y, to.y));
     return {left, top, snap(std::max(from.x, to.x)) - left, snap(std::max(from.y, to.y)) - top};
+#endif
 }
 
 std::array<Vec2, 4> corners(const Transform& transform, Rect area) {
