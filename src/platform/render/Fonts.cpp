@@ -4,12 +4,15 @@
 #include <fmt/format.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
 #include <array>
 #include <bit>
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <set>
 
 #include "platform/core/Utf8.h"
 #include "platform/render/RasterStore.h"
@@ -112,6 +115,123 @@ void trimToInk(GlyphImage& image) {
     image.top += top;
 }
 
+/// The big-endian numbers of a font table. A read past its end gives nought and marks the table broken.
+class FontTable {
+public:
+    explicit FontTable(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+
+    std::uint16_t u16(std::size_t at) const {
+        if (at + 2 > bytes_.size()) {
+            broken_ = true;
+            return 0;
+        }
+        return static_cast<std::uint16_t>(bytes_[at] << 8 | bytes_[at + 1]);
+    }
+    std::uint32_t u32(std::size_t at) const { return std::uint32_t{u16(at)} << 16 | u16(at + 2); }
+    bool broken() const { return broken_; }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+    mutable bool broken_ = false;
+};
+
+/// Where a glyph stands in a coverage table, if it is there.
+std::optional<std::size_t> coverageIndex(const FontTable& table, std::size_t coverage, FT_UInt glyph) {
+    const std::uint16_t format = table.u16(coverage);
+    const std::uint16_t count = table.u16(coverage + 2);
+    for (std::size_t i = 0; i < count && !table.broken(); ++i) {
+        if (format == 1 && table.u16(coverage + 4 + 2 * i) == glyph) return i;
+        if (format == 2) {
+            const std::size_t range = coverage + 4 + 6 * i;
+            const std::uint16_t first = table.u16(range), last = table.u16(range + 2);
+            if (glyph >= first && glyph <= last) return table.u16(range + 4) + (glyph - first);
+        }
+    }
+    return std::nullopt;
+}
+
+/// Where the coverage of the first glyph that a substitution reads lies, from the start of the table.
+std::optional<std::size_t> firstCoverage(const FontTable& table, std::size_t subtable, std::uint16_t type) {
+    const std::uint16_t format = table.u16(subtable);
+    if (type == 5 && format == 3) return subtable + table.u16(subtable + 6);
+    if (type == 6 && format == 3) {
+        const std::uint16_t backtrack = table.u16(subtable + 2);
+        return subtable + table.u16(subtable + 6 + 2 * std::size_t{backtrack});
+    }
+    if (type >= 1 && type <= 8 && type != 7) return subtable + table.u16(subtable + 2);
+    return std::nullopt;
+}
+
+/// Joins the glyphs that a ligature subtable joins, at one place. Whether it did.
+bool joinAt(const FontTable& table, std::size_t subtable, std::vector<FT_UInt>& glyphs, std::size_t at) {
+    if (table.u16(subtable) != 1) return false;
+    const auto index = coverageIndex(table, subtable + table.u16(subtable + 2), glyphs[at]);
+    if (!index || *index >= table.u16(subtable + 4)) return false;
+    const std::size_t set = subtable + table.u16(subtable + 6 + 2 * *index);
+    for (std::size_t i = 0, count = table.u16(set); i < count && !table.broken(); ++i) {
+        const std::size_t ligature = set + table.u16(set + 2 + 2 * i);
+        const std::size_t components = table.u16(ligature + 2);
+        if (components == 0 || at + components > glyphs.size()) continue;
+        bool matches = true;
+        for (std::size_t k = 1; k < components && matches; ++k)
+            matches = table.u16(ligature + 4 + 2 * (k - 1)) == glyphs[at + k];
+        if (!matches) continue;
+        glyphs[at] = table.u16(ligature);
+        glyphs.erase(glyphs.begin() + static_cast<std::ptrdiff_t>(at + 1),
+                     glyphs.begin() + static_cast<std::ptrdiff_t>(at + components));
+        return true;
+    }
+    return false;
+}
+
+/// The glyphs after the substitutions that the font makes by default, for a font whose only feature composes
+/// characters. Nothing where a substitution other than a plain ligature may read one of them, or the table is not
+/// what is expected: the text library's shaping follows every rule.
+std::optional<std::vector<FT_UInt>> substituted(const FontTable& table, std::vector<FT_UInt> glyphs) {
+    if (table.u16(0) != 1) return std::nullopt;
+    const std::size_t features = table.u16(6);
+    const std::size_t lookups = table.u16(8);
+    std::set<std::uint16_t> used;
+    for (std::size_t i = 0, count = table.u16(features); i < count && !table.broken(); ++i) {
+        const std::size_t record = features + 2 + 6 * i;
+        if (table.u32(record) != FT_MAKE_TAG('c', 'c', 'm', 'p')) return std::nullopt;
+        const std::size_t feature = features + table.u16(record + 4);
+        for (std::size_t k = 0, indices = table.u16(feature + 2); k < indices; ++k)
+            used.insert(table.u16(feature + 4 + 2 * k));
+    }
+    // The lookups of one feature apply in their order in the list, each from the first glyph to the last.
+    for (const std::uint16_t index : used) {
+        if (index >= table.u16(lookups)) return std::nullopt;
+        const std::size_t lookup = lookups + table.u16(lookups + 2 + 2 * std::size_t{index});
+        const std::uint16_t type = table.u16(lookup);
+        const std::uint16_t flags = table.u16(lookup + 2);
+        std::vector<std::pair<std::size_t, std::uint16_t>> subtables;
+        for (std::size_t i = 0, count = table.u16(lookup + 4); i < count; ++i) {
+            const std::size_t subtable = lookup + table.u16(lookup + 6 + 2 * i);
+            if (type == 7) {
+                subtables.emplace_back(subtable + table.u32(subtable + 4), table.u16(subtable + 2));
+            } else {
+                subtables.emplace_back(subtable, type);
+            }
+        }
+        for (const auto& [subtable, kind] : subtables) {
+            if (kind == 4 && flags == 0) continue;
+            const auto coverage = firstCoverage(table, subtable, kind);
+            if (!coverage) return std::nullopt;
+            for (const FT_UInt glyph : glyphs) {
+                if (coverageIndex(table, *coverage, glyph)) return std::nullopt;
+            }
+        }
+        for (std::size_t at = 0; at < glyphs.size(); ++at) {
+            for (const auto& [subtable, kind] : subtables) {
+                if (kind == 4 && flags == 0 && joinAt(table, subtable, glyphs, at)) break;
+            }
+        }
+    }
+    if (table.broken()) return std::nullopt;
+    return glyphs;
+}
+
 }  // namespace
 
 Alphas Alphas::ofGlyph(int width, int height) {
@@ -163,8 +283,36 @@ public:
     bool provides(char32_t character) const { return FT_Get_Char_Index(face_, character) != 0; }
 
     /// The character's colour bitmap, where the font has one for it.
-    std::optional<Bitmap> draw(char32_t character) const {
-        if (FT_Load_Char(face_, character, FT_LOAD_COLOR) != 0) return std::nullopt;
+    std::optional<Bitmap> draw(char32_t character) const { return drawGlyph(FT_Get_Char_Index(face_, character)); }
+
+    /// The colour bitmap of the one glyph that the font joins the characters into, where it does so by plain
+    /// ligatures. Variation selectors choose nothing in this font, which draws every character as an emoji.
+    std::optional<Bitmap> drawJoined(std::string_view text) {
+        std::vector<FT_UInt> glyphs;
+        for (std::string_view rest = text; !rest.empty();) {
+            const std::string_view character = utf8::firstCharacter(rest);
+            rest.remove_prefix(character.size());
+            const char32_t code = utf8::codePoint(character);
+            if (code >= 0xFE00 && code <= 0xFE0F) continue;
+            glyphs.push_back(FT_Get_Char_Index(face_, code));
+            if (glyphs.back() == 0) return std::nullopt;
+        }
+        if (!substitutions_) {
+            FT_ULong length = 0;
+            std::vector<std::uint8_t> bytes;
+            if (FT_Load_Sfnt_Table(face_, TTAG_GSUB, 0, nullptr, &length) == 0) {
+                bytes.resize(length);
+                if (FT_Load_Sfnt_Table(face_, TTAG_GSUB, 0, bytes.data(), &length) != 0) bytes.clear();
+            }
+            substitutions_.emplace(std::move(bytes));
+        }
+        const auto joined = substituted(*substitutions_, std::move(glyphs));
+        return joined && joined->size() == 1 ? drawGlyph(joined->front()) : std::nullopt;
+    }
+
+private:
+    std::optional<Bitmap> drawGlyph(FT_UInt index) const {
+        if (index == 0 || FT_Load_Glyph(face_, index, FT_LOAD_COLOR) != 0) return std::nullopt;
         const FT_Bitmap& glyph = face_->glyph->bitmap;
         if (glyph.pixel_mode != FT_PIXEL_MODE_BGRA || glyph.width == 0 || glyph.rows == 0) return std::nullopt;
         Bitmap bitmap;
@@ -180,9 +328,9 @@ public:
         return bitmap;
     }
 
-private:
     FT_Library engine_ = nullptr;
     FT_Face face_ = nullptr;
+    std::optional<FontTable> substitutions_;  ///< Read at the first sequence.
 };
 
 Fonts::Fonts() {
@@ -253,13 +401,15 @@ GlyphImage Fonts::glyph(char32_t character, bool bold, float pixelSize) {
 
 Bitmap Fonts::emoji(const std::string& text) {
     // One character, perhaps asking to be shown as an emoji, is its own glyph, where the font has a colour bitmap of
-    // it. A sequence such as a flag or a person and a sign, joined, is a glyph of the font's choosing, which takes the
-    // text library's shaping; so does whatever else the font has.
+    // it. A sequence such as a flag or a person and a sign, joined, is a glyph of the font's choosing: the font's own
+    // ligatures where they are plain, or else the text library's shaping, which also draws whatever else the font has.
     constexpr std::string_view kAsEmoji = "\uFE0F";
     const std::string_view first = utf8::firstCharacter(text);
     if (const std::string_view rest = std::string_view(text).substr(first.size());
         !first.empty() && (rest.empty() || rest == kAsEmoji)) {
         if (std::optional<Bitmap> drawn = emojiFace().draw(utf8::codePoint(first))) return std::move(*drawn);
+    } else if (!first.empty()) {
+        if (std::optional<Bitmap> drawn = emojiFace().drawJoined(text)) return std::move(*drawn);
     }
     return withStraightAlpha(toBitmap(TTF_RenderUTF8_Blended(emojiTextFace().font(), text.c_str(), kWhite)));
 }
@@ -307,7 +457,7 @@ Fonts::Face& Fonts::textFace(bool bold) {
     return *face;
 }
 
-const Fonts::EmojiFace& Fonts::emojiFace() {
+Fonts::EmojiFace& Fonts::emojiFace() {
     if (!emojiFace_) emojiFace_ = std::make_unique<EmojiFace>();
     return *emojiFace_;
 }

@@ -67,7 +67,7 @@ private:
     class EmojiFace;
 
     Face& textFace(bool bold);
-    const EmojiFace& emojiFace();
+    EmojiFace& emojiFace();
     Face& emojiTextFace();
     /// Whether the character is one that the text face of that weight lacks and the emoji font has.
     bool isEmoji(char32_t character, bool bold);

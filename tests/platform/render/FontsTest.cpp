@@ -82,9 +82,12 @@ Bitmap drawnByTheTextLibrary(const std::string& emoji) {
 
 TEST(Fonts, DrawsEachEmojiAsTheTextLibraryDoes) {
     Fonts fonts;
-    // Alone, asked to be shown as emoji, outside the pictographs' plane, sequences that are one glyph, and a
-    // character that the font lacks.
-    for (const std::string emoji : {"🐉", "🪙", "⚔️", "⚡", "🛡️", "🧝‍♂️", "🇨🇳", "A"}) {
+    // Alone, asked to be shown as emoji, outside the pictographs' plane, and a character that the font lacks;
+    // sequences that the font joins into one glyph (a person and a sign, a family, a flag, a skin tone, a keycap, a
+    // flag of tags), and some that it does not (a joiner left over, a letter before an emoji, a flag of no country).
+    for (const std::string emoji : {"🐉", "🪙", "⚔️", "⚡", "🛡️", "A", "🧝‍♂️", "👨‍👩‍👧",
+                                    "🇨🇳", "🏳️‍🌈", "❤️‍🔥", "👍🏽", "1️⃣",
+                                    "🏴󠁧󠁢󠁳󠁣󠁴󠁿", "🧑‍💻", "🧝‍", "‍🧝", "A🐉", "🇦🇦"}) {
         const Bitmap expected = drawnByTheTextLibrary(emoji);
         const Bitmap drawn = fonts.emoji(emoji);
         ASSERT_FALSE(drawn.empty()) << emoji;
