@@ -409,7 +409,7 @@ void RasterStore::writePack() {
     // millisecond that a cache can spare.
     const std::string file = fileFor(*named, kPackExtension);
     // Named as a pack, so that one left behind by a crash is trimmed with the rest.
-    const std::string partial = fmt::format("{}.{}{}", file, getpid(), kPackExtension);
+    const std::string partial = file + '.' + std::to_string(getpid()) + kPackExtension;
     if (!storage::writeFile(partial, contents) || !storage::removeAll(file) || !storage::moveFile(partial, file))
         storage::removeAll(partial);
 }

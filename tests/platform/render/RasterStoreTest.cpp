@@ -240,7 +240,7 @@ TEST(RasterStore, PassesOverWhatIsDamagedInThePack) {
     // The entries are packed in the order they were used: "first" (4 by 3), the glyph, then "second", each after a
     // header of 44 bytes.
     constexpr std::uintmax_t kFirstEntry = 8;
-    constexpr std::uintmax_t kSecondEntry = kFirstEntry + 44 + 4 * 3 * 4;
+    constexpr std::uintmax_t kSecondEntry = kFirstEntry + 44 + std::uintmax_t{4} * 3 * 4;
     struct Damage {
         const char* what;
         std::function<void(const fs::path&)> done;
