@@ -60,11 +60,12 @@ std::string text(std::string_view text);
 
 template <class Value>
 Value choice(std::string_view text, std::initializer_list<std::pair<std::string_view, Value>> options) {
-    std::string names;
     for (const auto& [name, value] : options) {
         if (name == text) return value;
-        names.append(names.empty() ? "one of " : ", ").append(name);
     }
+    // The names are put together only for the message.
+    std::string names;
+    for (const auto& option : options) names.append(names.empty() ? "one of " : ", ").append(option.first);
     refuse(text, names);
 }
 
