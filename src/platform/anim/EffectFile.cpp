@@ -1,10 +1,10 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <iterator>
 #include <pugixml.hpp>
-#include <sstream>
+#include <string_view>
 
 #include "platform/anim/Effect.h"
 #include "platform/core/Errors.h"
@@ -29,9 +29,17 @@ constexpr float kLargestNumber = 1e6;
 constexpr std::string_view kPartSettings[] = {"picture", "size",   "tint", "blend",   "ease", "start",
                                               "seconds", "copies", "fan",  "scatter", "vary", "stagger"};
 
+/// The words between white space, as a stream would read them, without the cost of making one for each attribute.
 std::vector<std::string> words(pugi::xml_attribute attribute) {
-    std::istringstream stream(attribute.value());
-    return {std::istream_iterator<std::string>(stream), {}};
+    constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
+    const std::string_view text = attribute.value();
+    std::vector<std::string> result;
+    for (std::size_t start = text.find_first_not_of(kWhiteSpace); start != text.npos;) {
+        const std::size_t end = std::min(text.find_first_of(kWhiteSpace, start), text.size());
+        result.emplace_back(text.substr(start, end - start));
+        start = text.find_first_not_of(kWhiteSpace, end);
+    }
+    return result;
 }
 
 /// The copy's place in a sequence that covers 0 to 1 evenly in no visible order. Each irrational step gives another

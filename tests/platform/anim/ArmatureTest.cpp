@@ -16,7 +16,7 @@ using testing::ElementsAre;
 
 constexpr std::string_view kEffect = R"(<effect>
   <movement name="slide" seconds="1">
-    <part picture="test/red test/blue" size="20" x="0 0.5:200 200"/>
+    <part picture=" test/red   test/blue " size="20" x="0  0.5:200 200"/>
     <event at="0.5" name="middle"/>
   </movement>
   <movement name="idle" seconds="1" loop="true"><event at="1" name="beat"/></movement>
