@@ -237,13 +237,11 @@ void Bitmap::overlay(const Bitmap& other, int left, int top) {
         for (int x = 0; x < other.width; ++x) {
             const Color above = other.at(x, y);
             Color& below = at(left + x, top + y);
-            // What the blend gives in the commonest cases: an opaque pixel hides what is below it, a clear one
-            // leaves it as it is, and over a clear pixel either is what it was, with no colour in it when clear.
-            if (above.a == 255) {
-                below = above;
-            } else if (above.a == 0) {
+            // What the blend gives in the commonest cases: a clear pixel leaves what is below it as it is, with no
+            // colour in it when it is clear too, and an opaque one hides it, as any does a clear one.
+            if (above.a == 0) {
                 if (below.a == 0) below = {0, 0, 0, 0};
-            } else if (below.a == 0) {
+            } else if (above.a == 255 || below.a == 0) {
                 below = above;
             } else {
                 Mix mix;
