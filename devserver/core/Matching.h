@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -45,10 +46,16 @@ inline constexpr bool isOptional = false;
 template <class Entry>
 inline constexpr bool isOptional<std::optional<Entry>> = true;
 
-/// Compared and copied whole: numbers, text and what keeps its own figures.
+/// Compared and copied whole: numbers, text and what keeps its own figures. Other floating-point types are left out
+/// on purpose, so that a field of one fails to compile rather than be compared by a rule that is not written here.
 template <class Value>
-concept Leaf = std::is_arithmetic_v<Value> || std::is_enum_v<Value> || std::is_same_v<Value, std::string> ||
-    std::is_same_v<Value, BigNum>;
+concept Leaf = std::is_integral_v<Value> || std::is_enum_v<Value> || std::is_same_v<Value, float> ||
+    std::is_same_v<Value, double> || std::is_same_v<Value, std::string> || std::is_same_v<Value, BigNum> ||
+    std::is_same_v<Value, Slots>;
+
+// Two records that are compared through what they show of themselves: a member that either gains is not seen.
+static_assert(sizeof(Slots) == sizeof(std::vector<Int>), "a Slots is compared by its entries alone");
+static_assert(sizeof(BigNum) == sizeof(double) + sizeof(std::string), "a BigNum is compared by its number or text");
 
 /// Whether two values are equal, in a comparison that the compiler can see through: most of an account is, so this
 /// is what bringing it in line mostly does.
@@ -67,6 +74,13 @@ bool same(const Value& one, const Value& other) {
     if constexpr (std::is_same_v<Value, double>) {
         // By the bits, so that -0 and 0 stay apart as they do when saved.
         return std::bit_cast<Int>(one) == std::bit_cast<Int>(other);
+    } else if constexpr (std::is_same_v<Value, float>) {
+        return std::bit_cast<std::int32_t>(one) == std::bit_cast<std::int32_t>(other);
+    } else if constexpr (std::is_same_v<Value, BigNum>) {
+        // Not by the text alone: a plain number and a text of the same digits take different ways through the
+        // arithmetic, and -0, NaN and the infinities are all written as 0.
+        if (one.isPlain() != other.isPlain()) return false;
+        return one.isPlain() ? same(one.toDouble(), other.toDouble()) : one.text() == other.text();
     } else if constexpr (std::is_same_v<Value, Slots>) {
         // A plain loop: a piece has several short lists, and a call to compare memory costs more than they do.
         if (one.size() != other.size()) return false;
@@ -129,7 +143,7 @@ void matchFields(Record& copy, const Record& model, std::index_sequence<Index...
 template <class Value>
 void match(Value& copy, const Value& model) {
     using namespace matching;
-    if constexpr (std::is_same_v<Value, double> || std::is_same_v<Value, Slots> || Leaf<Value>) {
+    if constexpr (Leaf<Value>) {
         if (!same(copy, model)) copy = model;
     } else if constexpr (isOptional<Value>) {
         if (copy && model) {

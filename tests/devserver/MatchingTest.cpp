@@ -1,6 +1,10 @@
 // Area: devserver
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <limits>
+#include <tuple>
+
 #include "devserver/core/Matching.h"
 #include "devserver/core/Packing.h"
 
@@ -81,6 +85,28 @@ TEST(Matching, MakesTheCopyEqualToTheModel) {
         MatchedRecord back = changed;
         match(back, sample());
         EXPECT_EQ(pack(back), pack(sample()));
+    }
+}
+
+TEST(Matching, TellsBigNumbersApartByMoreThanTheirText) {
+    // Each pair is written alike, but is not the same number to the arithmetic or to `toDouble`.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::pair<BigNum, BigNum> pairs[] = {{5, "5"},        {0.0, -0.0}, {0.0, nan},
+                                               {0.0, infinity}, {0, "0"},    {"12.5", 12.5}};
+    const auto held = [](const BigNum& number) {
+        return std::tuple(number.isPlain(), std::bit_cast<Int>(number.toDouble()), number.text());
+    };
+    for (const auto& [one, other] : pairs) {
+        ASSERT_EQ(one, other);
+        for (const auto& [from, to] : {std::pair(one, other), std::pair(other, one)}) {
+            MatchedRecord copy = sample();
+            copy.amount = from;
+            MatchedRecord model = sample();
+            model.amount = to;
+            match(copy, model);
+            EXPECT_EQ(held(copy.amount), held(to)) << from.text() << " to " << to.text();
+        }
     }
 }
 
