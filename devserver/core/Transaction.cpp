@@ -7,6 +7,8 @@ namespace {
 
 /// Only what differs is copied, so that putting back or taking note of a small change to a big account stays cheap.
 void matchAccount(Account& copy, const Account& model) {
+    // An account is matched part by part, so a part that it gains has to be added here.
+    static_assert(countFields<Account>() == 3, "an account is its profile, its player and its states");
     match<Profile>(copy, model);
     match(copy.player, model.player);
     copy.states = model.states;
