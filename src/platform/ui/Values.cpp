@@ -30,7 +30,9 @@ void forEachTerm(std::string_view sum, Visitor visit) {
     do {
         const float sign = sum.starts_with('-') ? -1 : 1;
         if (sum.starts_with('-') || sum.starts_with('+')) sum.remove_prefix(1);
-        const std::string_view term = sum.substr(0, sum.find_first_of("+-"));
+        // Looked for letter by letter, rather than asking of each letter whether it is among the signs.
+        const auto next = std::ranges::find_if(sum, [](char letter) { return letter == '+' || letter == '-'; });
+        const std::string_view term = sum.substr(0, static_cast<std::size_t>(next - sum.begin()));
         visit(term, sign);
         sum.remove_prefix(term.size());
     } while (!sum.empty());
