@@ -10,6 +10,8 @@ void Controller::setPage(Int page) {
 
 void Controller::follow(Follower follower) {
     follower(page_);
+    // A controller is followed by a few parts of its component at least, which then join one list in one go.
+    if (followers_.empty()) followers_.reserve(8);
     followers_.push_back(std::move(follower));
 }
 
