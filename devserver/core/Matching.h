@@ -55,7 +55,12 @@ concept Leaf = std::is_integral_v<Value> || std::is_enum_v<Value> || std::is_sam
 
 // Two records that are compared through what they show of themselves: a member that either gains is not seen.
 static_assert(sizeof(Slots) == sizeof(std::vector<Int>), "a Slots is compared by its entries alone");
-static_assert(sizeof(BigNum) == sizeof(double) + sizeof(std::string), "a BigNum is compared by its number or text");
+/// What a BigNum holds, to notice when it comes to hold more.
+struct HeldAsBigNum {
+    double number;
+    std::string digits;
+};
+static_assert(sizeof(BigNum) == sizeof(HeldAsBigNum), "a BigNum is compared by its number or its text");
 
 /// Whether two values are equal, in a comparison that the compiler can see through: most of an account is, so this
 /// is what bringing it in line mostly does.
