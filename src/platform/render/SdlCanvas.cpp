@@ -28,13 +28,15 @@ float rungFor(float scale) {
     return std::exp2(std::clamp(std::ceil(2 * std::log2(scale / kTolerance)), -2.0F, 4.0F) / 2);
 }
 
+/// The size from which a block gets pages of its own rather than a place in the heap.
+constexpr int kOwnPagesFrom = 128 << 10;
+
 /// A software renderer keeps its textures in the heap, where the caches free and make them all day. By default the C
 /// library raises the size from which a block gets pages of its own each time such a block is freed, so that later
 /// rasters land among small blocks and leave holes behind them that stay resident. A fixed size sends every large
 /// raster and atlas page back to the system as soon as it is freed. It is set for the whole process.
 void keepLargeBlocksOutOfTheHeap() {
 #ifdef __GLIBC__
-    constexpr int kOwnPagesFrom = 128 << 10;
     mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
 #endif
 }
@@ -222,6 +224,13 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, Fonts& fonts, RasterStore* store, S
       // Only the software renderer's surface is sure to hold the last frame while the next is drawn.
       changesOnly_(changesOnly && opaqueTarget_) {
     if (software_) keepLargeBlocksOutOfTheHeap();
+    if (changesOnly_) {
+        // Room for the strokes of a busy frame from the first, in a block that the heap still gives: grown a step at a
+        // time, each step would take fresh pages, some thirty page faults in all by the first full screen.
+        constexpr std::size_t kStrokesAtHand = (kOwnPagesFrom - 1024) / sizeof(Stroke);
+        strokes_.reserve(kStrokesAtHand);
+        lastStrokes_.reserve(kStrokesAtHand);
+    }
     fitToSurface();
 }
 
