@@ -238,6 +238,7 @@ SdlCanvas::~SdlCanvas() = default;
 
 void SdlCanvas::drawFrame(scene::Stage& stage) {
     fitToSurface();
+    frameTarget_ = target();
     cleared_ = false;
     pictures_.beginFrame(stage.time());
     glyphs_.beginFrame(stage.time());
@@ -257,6 +258,7 @@ void SdlCanvas::drawFrame(scene::Stage& stage) {
     stage.finishCaptures([this](const std::string& path) { return savePng(path); });
     pictures_.endFrame();
     glyphs_.endFrame();
+    frameTarget_ = nullptr;
 }
 
 void SdlCanvas::dropTextures() {
@@ -452,7 +454,7 @@ bool SdlCanvas::blendHere(const Placement& placement, const Stamp& stamp, Rect a
     }
     const SDL_Rect target = uprightTarget(transform, area);
     if (target.w != stamp.source.w || target.h != stamp.source.h) return false;
-    SDL_Surface* const surface = this->target();
+    SDL_Surface* const surface = frameTarget();
     if (!surface) return false;
     const SDL_Rect whole{0, 0, surface->w, surface->h};
     SDL_Rect shown{};
@@ -642,7 +644,7 @@ void SdlCanvas::copyNow(const Placement& placement, Drawn drawn, const SDL_Rect&
         if (!overlap(target, clips_.back())) return;
         const int flip = (transform.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (transform.d < 0 ? SDL_FLIP_VERTICAL : 0);
         clearUnder(target, flip == 0 && ink.blend == SDL_BLENDMODE_NONE);
-        SDL_Surface* const surface = opaqueTarget_ && flip == 0 ? this->target() : nullptr;
+        SDL_Surface* const surface = opaqueTarget_ && flip == 0 ? frameTarget() : nullptr;
         const auto here = [&] {
             return drawn.texture ? copyHere(renderer_, drawn.texture, source, *surface, target, clips_.back(), ink.tint,
                                             ink.blend)

@@ -84,6 +84,8 @@ private:
     bool blendHere(const Placement& placement, const Stamp& stamp, Rect area, Ink ink);
     /// What a software renderer draws on.
     SDL_Surface* target() const;
+    /// The same, as the frame being drawn found it: asking the window for each stroke took thousands of calls.
+    SDL_Surface* frameTarget() const { return frameTarget_ ? frameTarget_ : target(); }
     /// Draws here what can be drawn to the renderer's very pixels, and hands the rest to the renderer.
     void copy(const Placement& placement, SDL_Texture* texture, const SDL_Rect& source, Rect area, Ink ink);
     void copy(const Placement& placement, Raster& raster, const SDL_Rect& source, Rect area, Ink ink);
@@ -118,7 +120,8 @@ private:
     const SDL_Surface* lastSurface_ = nullptr;
     std::uint64_t lastDropped_ = 0;
     std::uint64_t lastClears_ = 0;
-    std::vector<SetGlyph> line_;  ///< Kept between calls to spare the allocation.
+    std::vector<SetGlyph> line_;          ///< Kept between calls to spare the allocation.
+    SDL_Surface* frameTarget_ = nullptr;  ///< While a frame is drawn.
 };
 
 }  // namespace lair::render
