@@ -133,6 +133,8 @@ class PackageReader::File {
 public:
     File(std::string name, std::string text)
         : name_(std::make_shared<const std::string>(std::move(name))), text_(std::move(text)) {
+        // Room for lines of the usual length, so that the list seldom grows.
+        lineEnds_.reserve(text_.size() / 32 + 1);
         for (std::size_t end = text_.find('\n'); end != text_.npos; end = text_.find('\n', end + 1)) {
             lineEnds_.push_back(static_cast<std::ptrdiff_t>(end));
         }
