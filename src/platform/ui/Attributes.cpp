@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <typeinfo>
 #include <variant>
 
 #include "platform/core/Errors.h"
@@ -191,6 +192,8 @@ Setter background(const Value& value) {
 // Content.
 
 Label& labelOf(Widget& widget) {
+    // Most are plain texts, known by where their class's name lies without the cast's walk through the classes.
+    if (typeid(widget).name() == typeid(Label).name()) return static_cast<Label&>(widget);
     if (auto* label = dynamic_cast<Label*>(&widget)) return *label;
     Widget* title = widget.titleChild();
     if (!title) throw Slip("this is not a text, and has no title");
