@@ -162,6 +162,18 @@ TEST_F(DevServer, ARefusalKeepsWhatChangedBesideIt) {
     EXPECT_THAT(account().player.equipment, ElementsAre(Key(1), Key(2)));
     refused([](Call& call) { call.player.equipment.erase(2); });
     EXPECT_THAT(account().player.equipment, ElementsAre(Key(1), Key(2)));
+
+    // One within a request on another account keeps its change when the outer one, having touched that account
+    // after it, fails.
+    const auto botValue = [&] { return server->accounts().at(kFirstBotId).player.value(otherDBMsgID::daoyukey); };
+    refused([&](Call& outer) {
+        server->act(kFirstBotId, [](Call& inner) { inner.player.values[otherDBMsgID::daoyukey] = 1; });
+        outer.other(kFirstBotId).player.values[otherDBMsgID::daoyukey] = 2;
+    });
+    EXPECT_EQ(botValue(), 1);
+    server->act(id, [](Call& call) { call.other(kFirstBotId).player.values[otherDBMsgID::daoyukey] = 3; });
+    refused([](Call& call) { call.other(kFirstBotId).player.values.clear(); });
+    EXPECT_EQ(botValue(), 3);
 }
 
 TEST_F(DevServer, ObeysOnlyAGameMastersCommands) {
