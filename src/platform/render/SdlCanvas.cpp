@@ -197,7 +197,7 @@ struct SdlCanvas::Stroke {
         switch (kind) {
             case Kind::clear: return true;
             case Kind::fill: return placement.upright;
-            case Kind::copy: return onePixelEach(placement, source, area);
+            case Kind::copy:
             case Kind::stamp: return onePixelEach(placement, source, area);
         }
         return false;
