@@ -231,15 +231,49 @@ void Statement::bindAt(int place, Blob blob) {
 }
 
 void Statement::reset() {
+    firstCell_ = nullptr;
     sqlite3_reset(statement_.get());
     sqlite3_clear_bindings(statement_.get());
 }
 
 bool Statement::step() {
+    firstCell_ = nullptr;
     const int code = sqlite3_step(statement_.get());
-    if (code == SQLITE_ROW) return true;
+    if (code == SQLITE_ROW) {
+        findCells();
+        return true;
+    }
     if (code != SQLITE_DONE) check(code);
     return false;
+}
+
+void Statement::findCells() {
+    sqlite3_stmt* statement = statement_.get();
+    // The place of the first cell may differ from row to row (one query may give rows from several places), their
+    // spacing never does. It is checked on the first row rather than taken on trust, and again if the statement comes
+    // to have other columns, as it may when SQLite prepares it anew after a change of the schema.
+    const int count = sqlite3_column_count(statement);
+    if (count == 0) return;
+    if (count != cellCount_) {
+        cellCount_ = count;
+        const auto* first = reinterpret_cast<const std::byte*>(sqlite3_column_value(statement, 0));
+        const std::ptrdiff_t apart =
+            count > 1 ? reinterpret_cast<const std::byte*>(sqlite3_column_value(statement, 1)) - first : 1;
+        bool even = apart > 0;
+        for (int column = 2; even && column < count; ++column) {
+            even =
+                reinterpret_cast<const std::byte*>(sqlite3_column_value(statement, column)) == first + column * apart;
+        }
+        cellsApart_ = even ? apart : 0;
+    }
+    if (cellsApart_ != 0) firstCell_ = reinterpret_cast<std::byte*>(sqlite3_column_value(statement, 0));
+}
+
+sqlite3_value* Statement::valueAt(int column) const {
+    if (firstCell_ && column >= 0 && column < cellCount_) {
+        return reinterpret_cast<sqlite3_value*>(firstCell_ + column * cellsApart_);
+    }
+    return sqlite3_column_value(statement_.get(), column);
 }
 
 int Statement::columnCount() const {
@@ -251,21 +285,21 @@ std::string Statement::columnName(int column) const {
 }
 
 bool Statement::readUnlessNull(int column, Int& into) const {
-    sqlite3_value* value = sqlite3_column_value(statement_.get(), column);
+    sqlite3_value* value = valueAt(column);
     if (sqlite3_value_type(value) == SQLITE_NULL) return false;
     into = sqlite3_value_int64(value);
     return true;
 }
 
 bool Statement::readUnlessNull(int column, double& into) const {
-    sqlite3_value* value = sqlite3_column_value(statement_.get(), column);
+    sqlite3_value* value = valueAt(column);
     if (sqlite3_value_type(value) == SQLITE_NULL) return false;
     into = sqlite3_value_double(value);
     return true;
 }
 
 bool Statement::readUnlessNull(int column, std::string& into) const {
-    sqlite3_value* value = sqlite3_column_value(statement_.get(), column);
+    sqlite3_value* value = valueAt(column);
     if (sqlite3_value_type(value) == SQLITE_NULL) return false;
     const auto* bytes = static_cast<const char*>(sqlite3_value_blob(value));
     // Emptied and then appended to, which copies the bytes once and costs less than assigning over the old text.
@@ -276,7 +310,7 @@ bool Statement::readUnlessNull(int column, std::string& into) const {
 
 Statement::Cell Statement::cell(int column) const {
     // Every connection is opened without a lock of its own, so SQLite lets its cells be read as they stand.
-    return Cell(sqlite3_column_value(statement_.get(), column));
+    return Cell(valueAt(column));
 }
 
 Statement::Cell::Cell(sqlite3_value* value) : value_(value), type_(typeOf(value)) {}

@@ -100,8 +100,17 @@ private:
 
     explicit Statement(sqlite3_stmt* statement) : statement_(statement) {}
     void check(int code) const;
+    /// Notes where the cells of the row just reached lie.
+    void findCells();
+    sqlite3_value* valueAt(int column) const;
 
     std::unique_ptr<sqlite3_stmt, Finalize> statement_;
+    /// SQLite keeps a row's cells side by side, so that once the first is found each other one is found by counting,
+    /// where asking SQLite for it costs some fifty instructions a cell. Null while there is no row; `cellsApart_` is 0
+    /// when they were found not to be evenly spaced.
+    std::byte* firstCell_ = nullptr;
+    std::ptrdiff_t cellsApart_ = 0;
+    int cellCount_ = 0;
 };
 
 /// An open SQLite database. Every failure throws a `DatabaseError`.
