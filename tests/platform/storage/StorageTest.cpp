@@ -142,6 +142,37 @@ TEST(Database, ACellGivesBackEveryTypeAsStored) {
     EXPECT_FALSE(rows.step());
 }
 
+// Each cell of a row is found in its own column, whichever part of a query gave the row, and still once a change of
+// the schema has given the statement another column.
+TEST(Database, EachCellIsReadFromItsOwnColumn) {
+    auto database = Database::inMemory();
+    database.execute("CREATE TABLE t (a, b, c, d); INSERT INTO t VALUES (1, 'one', NULL, 2.5)");
+    const auto cellsOf = [](const Statement& rows) {
+        std::vector<std::string> cells;
+        for (int column = 0; column < rows.columnCount(); ++column) {
+            std::string text = "null";
+            rows.readUnlessNull(column, text);
+            cells.push_back(text);
+        }
+        return cells;
+    };
+    auto both = database.prepare("SELECT * FROM t UNION ALL SELECT d, c, b, a FROM t ORDER BY 1");
+    ASSERT_TRUE(both.step());
+    EXPECT_THAT(cellsOf(both), testing::ElementsAre("1", "one", "null", "2.5"));
+    ASSERT_TRUE(both.step());
+    EXPECT_THAT(cellsOf(both), testing::ElementsAre("2.5", "null", "one", "1"));
+    EXPECT_EQ(both.cell(3).integer(), 1);
+    EXPECT_FALSE(both.step());
+
+    auto whole = database.prepare("SELECT * FROM t");
+    ASSERT_TRUE(whole.step());
+    EXPECT_THAT(cellsOf(whole), testing::ElementsAre("1", "one", "null", "2.5"));
+    whole.reset();
+    database.execute("ALTER TABLE t ADD COLUMN e DEFAULT 'new'");
+    ASSERT_TRUE(whole.step());
+    EXPECT_THAT(cellsOf(whole), testing::ElementsAre("1", "one", "null", "2.5", "new"));
+}
+
 // Values of every size, and a text that SQLite grows as it builds it, come back whole, with several threads at work.
 TEST(Database, ValuesOfEverySizeComeBackWhole) {
     const auto check = [] {
