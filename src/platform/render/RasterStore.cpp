@@ -126,9 +126,12 @@ std::string runningProgram() {
                        status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
 }
 
-/// Whether the store made the file, for a raster or a pack of them.
+/// Whether the store made the file, for a raster or a pack of them, or began to: one that a run left half written
+/// when it ended counts towards the budget too, and goes in time like the rest.
 bool isStoreFile(const fs::directory_entry& entry) {
-    const fs::path extension = entry.path().extension();
+    fs::path name = entry.path().filename();
+    if (name.extension() == storage::kPartialExtension) name = name.stem();
+    const fs::path extension = name.extension();
     return extension == kExtension || extension == kPackExtension;
 }
 

@@ -94,7 +94,7 @@ std::optional<std::string> readFile(const Path& file) {
 }
 
 bool writeFile(const Path& file, std::string_view bytes) {
-    const Path temporary = file.string() + ".partial";
+    const Path temporary = file.string().append(kPartialExtension);
     if (put(temporary, bytes, std::ios::trunc) && moveFile(temporary, file)) return true;
     removeAll(temporary);
     return false;

@@ -16,6 +16,8 @@ using Path = std::filesystem::path;
 std::optional<std::string> readFile(const Path& file);
 /// Goes through a temporary name, so that nobody ever finds half a file.
 bool writeFile(const Path& file, std::string_view bytes);
+/// What `writeFile` adds to the name of the file for the temporary one, which a crash while writing leaves behind.
+inline constexpr std::string_view kPartialExtension = ".partial";
 bool appendToFile(const Path& file, std::string_view bytes);
 /// Goes through a temporary name. Copying a file onto itself succeeds and does nothing.
 bool copyFile(const Path& from, const Path& to);

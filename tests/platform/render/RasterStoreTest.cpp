@@ -159,6 +159,23 @@ TEST(RasterStore, ARunTooShortToMeasureTheFolderTrimsItAtItsEnd) {
     EXPECT_EQ(keptFiles(folder.path()).size(), kept) << "a run that saved nothing leaves the folder alone";
 }
 
+TEST(RasterStore, CountsAndTrimsWhatARunLeftHalfWritten) {
+    const storage::TemporaryDirectory folder;
+    // Left an hour ago by runs that ended while writing a raster and a pack, and a file that is none of the store's.
+    const std::vector<fs::path> leftovers{folder.path() / "0123.raster.partial",
+                                          folder.path() / "4567.pack.99.pack.partial"};
+    const fs::path other = folder.path() / "notes.partial";
+    for (const fs::path& file : {leftovers[0], leftovers[1], other}) {
+        std::ofstream(file) << std::string(4096, '#');
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    RasterStore store(folder.path(), 3 * (8 * 8 * 4 + 44) + 8, std::chrono::seconds(0));
+    save(store, "first", striped(8, 8));
+    for (const fs::path& file : leftovers) EXPECT_FALSE(fs::exists(file)) << file;
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_TRUE(loaded(store, "first", 8, 8));
+}
+
 std::vector<fs::path> keptFiles(const fs::path& folder, std::string_view extension) {
     std::vector<fs::path> files = keptFiles(folder);
     std::erase_if(files, [&](const fs::path& file) { return file.extension() != extension; });
