@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -172,6 +173,7 @@ int main(int argc, char** argv) try {
     generate(Schema(texts), argv[1]);
     return 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
+    // Plain stdio, which cannot throw again on the way out.
+    std::fprintf(stderr, "%s\n", error.what());
     return 1;
 }

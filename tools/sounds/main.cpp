@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <exception>
+
 #include "Score.h"
 #include "platform/storage/Files.h"
 
@@ -12,7 +15,7 @@ bool write(const lair::storage::Path& folder, const lair::sounds::Sound& sound) 
 }  // namespace
 
 /// Writes the music into the folder given, and the sound effects into effc/ below it.
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     if (argc != 2) {
         fmt::print(stderr, "Usage: lair-sounds FOLDER\n");
         return 2;
@@ -23,4 +26,8 @@ int main(int argc, char** argv) {
     }
     // Last, since the build takes this file as the sign that all are there.
     return write(folder, lair::sounds::theme()) ? 0 : 1;
+} catch (const std::exception& error) {
+    // Plain stdio, which cannot throw again on the way out.
+    std::fprintf(stderr, "lair-sounds: %s\n", error.what());
+    return 1;
 }
