@@ -179,6 +179,28 @@ TEST_F(SoftwareCopies, CopyAnOpaqueTextureAsItIs) {
     EXPECT_EQ(differing(), 0);
 }
 
+TEST_F(SoftwareCopies, DrawRowsOfEveryShortWidthUpToTheSurfacesLastPixel) {
+    // The last few pixels of a row are blended together with those before them: rows shorter than four and a little
+    // longer, taken from the texture's last pixels and drawn on the surface's, blended, tinted and faded, and added.
+    constexpr SDL_Rect kAll{0, 0, kWidth, kHeight};
+    const auto picture = texture(SDL_PIXELFORMAT_ARGB8888, SDL_ScaleModeNearest);
+    for (const auto& [ink, blend] : {std::pair{Color{255, 255, 255, 255}, SDL_BLENDMODE_BLEND},
+                                     {Color{90, 255, 40, 140}, SDL_BLENDMODE_BLEND},
+                                     {Color{250, 128, 255, 190}, SDL_BLENDMODE_ADD}}) {
+        SDL_SetTextureColorMod(picture.get(), ink.r, ink.g, ink.b);
+        SDL_SetTextureAlphaMod(picture.get(), ink.a);
+        SDL_SetTextureBlendMode(picture.get(), blend);
+        for (int width = 1; width <= 9; ++width) {
+            SCOPED_TRACE(testing::Message() << width << " wide, blend " << blend << ", alpha " << int{ink.a});
+            const SDL_Rect source{23 - width, 16, width, 3}, target{kWidth - width, kHeight - 3, width, 3};
+            ASSERT_EQ(SDL_RenderCopy(renderer.get(), picture.get(), &source, &target), 0);
+            SDL_RenderFlush(renderer.get());
+            ASSERT_TRUE(copyHere(renderer.get(), picture.get(), source, *ours, target, kAll, ink, blend));
+            EXPECT_EQ(differing(), 0);
+        }
+    }
+}
+
 TEST_F(SoftwareCopies, LeaveToTheRendererWhatTheyDoNotDrawTheSame) {
     const auto smooth = texture(SDL_PIXELFORMAT_ARGB8888, SDL_ScaleModeLinear);
     const auto sharp = texture(SDL_PIXELFORMAT_ARGB8888, SDL_ScaleModeNearest);
