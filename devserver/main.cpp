@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <cstdio>
 #include <random>
 
 #include "devserver/core/Server.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) try {
     }
     return 0;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "lair-devserver: {}\n", error.what());
+    // Plain stdio, which cannot throw again on the way out.
+    std::fprintf(stderr, "lair-devserver: %s\n", error.what());
     return 1;
 }

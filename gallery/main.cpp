@@ -1,5 +1,7 @@
 // Plays the gallery's scenes and saves a picture of each.
 
+#include <cstdio>
+
 #include "gallery/Scene.h"
 #include "platform/scene/Stage.h"
 #include "platform/storage/Files.h"
@@ -55,7 +57,7 @@ std::vector<std::string> shoot(lair::gallery::Scene& scene, const std::filesyste
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     if (argc < 2 || argc > 3) {
         fmt::print(stderr, "Usage: lair-gallery DIR [part of a scene's name]\n");
         return 2;
@@ -77,4 +79,8 @@ int main(int argc, char** argv) {
     }
     if (played == 0) fmt::print(stderr, "No scene's name contains \"{}\".\n", filter);
     return played > 0 && failed == 0 ? 0 : 1;
+} catch (const std::exception& error) {
+    // Plain stdio, which cannot throw again on the way out.
+    std::fprintf(stderr, "lair-gallery: %s\n", error.what());
+    return 1;
 }

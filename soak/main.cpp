@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 
 #include "soak/Monkey.h"
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv) try {
     fmt::print("soak: {} passed, {} failed\n", rounds - failed, failed);
     return failed == 0 ? 0 : 1;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "lair-soak: {}\n", error.what());
+    // Plain stdio, which cannot throw again on the way out.
+    std::fprintf(stderr, "lair-soak: %s\n", error.what());
     return 1;
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
+
 #include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
 #include "tables/Outputs.h"
@@ -53,7 +55,7 @@ void writeReference(std::span<const Sheet> sheets, const Path& file) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     const std::string_view what = argc == 4 ? argv[1] : "";
     const auto write = what == "code"        ? writeCode
                        : what == "database"  ? writeDatabase
@@ -63,10 +65,10 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "usage: lair-tables code|database|reference DATA_FOLDER OUTPUT\n");
         return 2;
     }
-    try {
-        write(readSheets(argv[2]), argv[3]);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    write(readSheets(argv[2]), argv[3]);
+    return 0;
+} catch (const std::exception& error) {
+    // Plain stdio, which cannot throw again on the way out.
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
 }
