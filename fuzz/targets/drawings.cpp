@@ -39,17 +39,6 @@ Count countOf(pugi::xml_node element, bool withAttributes = true) {
     return count;
 }
 
-/// The text that the rasteriser is given, rebuilt from the picture's identity: its first line names the rasteriser,
-/// then come the root's attributes, a line break outside any quotes, and the body.
-std::string rasterisedText(const std::string& identity) {
-    const std::size_t start = identity.find('\n') + 1;
-    bool quoted = false;
-    std::size_t cut = start;
-    while (cut < identity.size() && (quoted || identity[cut] != '\n')) quoted ^= identity[cut++] == '"';
-    require(cut < identity.size(), "the identity holds the root's attributes and the body");
-    return fmt::format("<svg{}>{}</svg>", identity.substr(start, cut - start), identity.substr(cut + 1));
-}
-
 }  // namespace
 
 std::vector<std::string> seeds() {
@@ -83,21 +72,22 @@ void feed(std::string_view bytes) {
 
     pugi::xml_document original;
     original.load_buffer(bytes.data(), bytes.size());
+    const auto pixels = [](float length) { return static_cast<int>(std::clamp(length, 1.0F, kMostPixels)); };
     pugi::xml_document written;
-    const std::string text = rasterisedText(picture->identity());
+    const std::string text = render::drawingText(*picture, pixels(size.width), pixels(size.height));
     require(static_cast<bool>(written.load_string(text.c_str())), "the rasteriser is given well-formed XML");
     const pugi::xml_node root = original.child("svg");
     require(countOf(written.child("svg"), false) == countOf(root, false),
             "the rasteriser is given the drawing's elements and attributes, no more and no fewer");
-    // The viewBox is written anew, and the size for each raster; the root's other attributes are passed on.
+    // The size for each raster, the viewBox and how to stretch are written anew; the root's other attributes are
+    // passed on.
     const auto passedOn = std::ranges::count_if(root.attributes(), [](const pugi::xml_attribute attribute) {
         const std::string_view name = attribute.name();
         return name != "width" && name != "height" && name != "viewBox" && name != "preserveAspectRatio";
     });
-    require(std::ranges::distance(written.child("svg").attributes()) == 1 + passedOn,
+    require(std::ranges::distance(written.child("svg").attributes()) == 4 + passedOn,
             "the root's attributes are passed on");
 
-    const auto pixels = [](float length) { return static_cast<int>(std::clamp(length, 1.0F, kMostPixels)); };
     const render::Bitmap bitmap = picture->rasterise(pixels(size.width), pixels(size.height));
     require(bitmap.width == pixels(size.width) && bitmap.height == pixels(size.height), "a raster has the size asked");
     picture->rasterise(7, 1);

@@ -60,6 +60,8 @@ private:
 
 /// `colours` stand in for currentColor, currentColor2 and so on. Throws `Slip` for a broken file.
 PictureSourceRef svgPicture(const std::filesystem::path& file, const std::vector<std::string>& colours = {});
+/// The text that a drawing's picture gives the rasteriser for a raster of that size; empty for any other picture.
+std::string drawingText(const PictureSource& picture, int width, int height);
 
 /// A PNG that replaces a drawing takes over its size and borders, whatever its own resolution. Null when the file
 /// cannot be read.

@@ -171,6 +171,16 @@ public:
           colours_(withOwnColours(std::move(colours), parsed_->colours)) {}
 
     Bitmap rasterise(int width, int height) const override {
+        const std::string text = written(width, height);
+        SDL_RWops* const stream = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+        Bitmap bitmap = toBitmap(pictures::loadDrawing(stream));
+        SDL_RWclose(stream);
+        if (bitmap.width == width && bitmap.height == height) return bitmap;
+        return bitmap.resampled(width, height);
+    }
+
+    /// The drawing as the rasteriser is given it for a raster of that size.
+    std::string written(int width, int height) const {
         // The text was parsed without a fault when the file was read.
         pugi::xml_document document;
         document.load_buffer(parsed_->text.data(), parsed_->text.size());
@@ -181,11 +191,7 @@ public:
                                        writer.inheritedAttributes(root, parsed_->box));
         for (const pugi::xml_node element : root.children()) writer.write(text, element);
         text += "</svg>";
-        SDL_RWops* const stream = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-        Bitmap bitmap = toBitmap(pictures::loadDrawing(stream));
-        SDL_RWclose(stream);
-        if (bitmap.width == width && bitmap.height == height) return bitmap;
-        return bitmap.resampled(width, height);
+        return text;
     }
 
     std::string identity() const override {
@@ -238,6 +244,11 @@ PictureSourceRef DrawingFile::picture(const std::vector<std::string>& colours) c
 
 PictureSourceRef svgPicture(const std::filesystem::path& file, const std::vector<std::string>& colours) {
     return DrawingFile(file).picture(colours);
+}
+
+std::string drawingText(const PictureSource& picture, int width, int height) {
+    const auto* drawing = dynamic_cast<const SvgPicture*>(&picture);
+    return drawing ? drawing->written(width, height) : std::string();
 }
 
 }  // namespace lair::render
