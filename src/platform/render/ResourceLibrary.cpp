@@ -79,6 +79,16 @@ std::vector<std::string> words(std::string_view text) {
     return found;
 }
 
+/// A path's extension as `std::filesystem::path` tells it: from the last dot of the last step, unless that step starts
+/// with it or is "..".
+std::string_view extensionOf(std::string_view path) {
+    const auto slash = path.rfind('/');
+    const std::string_view step = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const auto dot = step.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || step == "..") return {};
+    return step.substr(dot);
+}
+
 }  // namespace
 
 struct ResourceLibrary::State {
@@ -91,8 +101,8 @@ struct ResourceLibrary::State {
     // Several pictures may share one drawing in their own colours. By the path's text, which is quicker to compare.
     std::map<std::string, std::unique_ptr<DrawingFile>, std::less<>> drawingFiles;
 
-    const DrawingFile& drawingFile(const storage::Path& file) {
-        std::unique_ptr<DrawingFile>& kept = drawingFiles[file.native()];
+    const DrawingFile& drawingFile(const std::string& file) {
+        std::unique_ptr<DrawingFile>& kept = drawingFiles[file];
         if (!kept) kept = std::make_unique<DrawingFile>(file);
         return *kept;
     }
@@ -102,11 +112,13 @@ struct ResourceLibrary::State {
         return table->find(name);
     }
 
+    // Names are looked up as text: a picture's name is looked for along every search path under two extensions.
+
     PictureSourceRef drawing(const std::string& name) {
-        if (const auto file = files.find(kArtFolder + name + ".svg")) return drawingFile(*file).picture();
+        if (const auto file = files.findText(kArtFolder + name + ".svg")) return drawingFile(*file).picture();
         const auto variant = row(variants, "variants.csv", name);
         if (!variant) return nullptr;
-        const auto file = files.find(kArtFolder + std::string((*variant)[0]) + ".svg");
+        const auto file = files.findText(kArtFolder + std::string((*variant)[0]) + ".svg");
         return file ? drawingFile(*file).picture(words((*variant)[1])) : nullptr;
     }
 
@@ -119,15 +131,16 @@ struct ResourceLibrary::State {
     PictureSourceRef named(const std::string& name) {
         PictureSourceRef picture = drawing(name);
         if (!picture) picture = glyph(name);
-        const auto file = files.find(kArtFolder + name + ".png");
+        const auto file = files.findText(kArtFolder + name + ".png");
         const PictureSourceRef replacement = file ? pngPicture(*file, picture.get()) : nullptr;
         return replacement ? replacement : picture;
     }
 
-    PictureSourceRef atPath(storage::Path path) {
-        if (const auto file = files.find(path))
-            return path.extension() == ".svg" ? drawingFile(*file).picture() : pngPicture(*file);
-        return named(path.replace_extension().string());
+    PictureSourceRef atPath(std::string_view path) {
+        const std::string_view extension = extensionOf(path);
+        if (const auto file = files.findText(path))
+            return extension == ".svg" ? drawingFile(*file).picture() : pngPicture(*file);
+        return named(std::string(path.substr(0, path.size() - extension.size())));
     }
 };
 

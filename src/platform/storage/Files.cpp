@@ -81,16 +81,20 @@ std::optional<std::string> contentsOf(int descriptor) {
     return bytes;
 }
 
-}  // namespace
-
-std::optional<std::string> readFile(const Path& file) {
+std::optional<std::string> readFileAt(const char* file) {
     // Straight from a descriptor: a file stream sets up a locale each time, and even a C stream takes a block of the
     // heap, both more than reading most of our files costs.
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = ::open(file, O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return std::nullopt;
     auto bytes = contentsOf(descriptor);
     ::close(descriptor);
     return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> readFile(const Path& file) {
+    return readFileAt(file.c_str());
 }
 
 bool writeFile(const Path& file, std::string_view bytes) {
@@ -185,23 +189,27 @@ std::vector<Path> Files::candidates(const Path& name) const {
 }
 
 template <class Test>
-std::optional<Path> Files::firstCandidate(const Path& name, Test test) const {
-    if (name.is_absolute()) return test(name.native()) ? std::optional(name) : std::nullopt;
-    // Joined as `directory / name` would join them, in room for the longest so that it is made once.
+std::optional<std::string> Files::firstCandidate(std::string_view name, Test test) const {
     std::string path;
+    // An absolute name has a root directory, which on the systems that we run on is where it starts.
+    if (name.starts_with(Path::preferred_separator)) {
+        path = name;
+        return test(path) ? std::optional(std::move(path)) : std::nullopt;
+    }
+    // Joined as `directory / name` would join them, in room for the longest so that it is made once.
     std::size_t longest = packaged_.native().size();
     for (const Path& directory : searchPaths_) longest = std::max(longest, directory.native().size());
-    path.reserve(longest + 1 + name.native().size());
+    path.reserve(longest + 1 + name.size());
     const auto passes = [&](const Path& directory) {
         path = directory.native();
         if (!path.empty() && path.back() != Path::preferred_separator) path += Path::preferred_separator;
-        path += name.native();
+        path += name;
         return test(path);
     };
     for (const Path& directory : searchPaths_) {
-        if (passes(directory)) return Path(std::move(path));
+        if (passes(directory)) return path;
     }
-    if (passes(packaged_)) return Path(std::move(path));
+    if (passes(packaged_)) return path;
     return std::nullopt;
 }
 
@@ -268,21 +276,28 @@ bool Files::lacksFolder(std::string_view directory) const {
 }
 
 std::optional<Path> Files::find(const Path& name) const {
+    auto path = findText(name.native());
+    return path ? std::optional<Path>(std::move(*path)) : std::nullopt;
+}
+
+std::optional<std::string> Files::findText(std::string_view name) const {
     return firstCandidate(name, [&](const std::string& path) { return holds(path, Kind::File); });
 }
 
 std::optional<Path> Files::findPackaged(const Path& name) const {
-    return firstCandidate(
-        name, [&](const std::string& path) { return !isBelow(writable_, path) && holds(path, Kind::File); });
+    auto path = firstCandidate(
+        name.native(), [&](const std::string& path) { return !isBelow(writable_, path) && holds(path, Kind::File); });
+    return path ? std::optional<Path>(std::move(*path)) : std::nullopt;
 }
 
 bool Files::directoryExists(const Path& name) const {
-    return firstCandidate(name, [&](const std::string& path) { return holds(path, Kind::Directory); }).has_value();
+    return firstCandidate(name.native(), [&](const std::string& path) { return holds(path, Kind::Directory); })
+        .has_value();
 }
 
 std::optional<std::string> Files::read(const Path& name) const {
-    const auto file = find(name);
-    return file ? readFile(*file) : std::nullopt;
+    const auto file = findText(name.native());
+    return file ? readFileAt(file->c_str()) : std::nullopt;
 }
 
 std::vector<Path> Files::walk(const Path& directory) const {

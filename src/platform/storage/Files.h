@@ -52,6 +52,9 @@ public:
 
     /// The first file of that name along the search paths.
     std::optional<Path> find(const Path& name) const;
+    /// The same for a name given as text, and as text: a `Path` splits itself into its steps as it is made, which cost
+    /// more than the look itself for names that are asked for by the hundred.
+    std::optional<std::string> findText(std::string_view name) const;
     /// The same, passing over everything in the writable directory.
     std::optional<Path> findPackaged(const Path& name) const;
     bool exists(const Path& name) const { return find(name).has_value(); }
@@ -92,7 +95,7 @@ private:
     std::vector<Path> candidates(const Path& name) const;
     /// The first of the candidates that passes the test, made one at a time, since the first one or two usually do.
     template <class Test>
-    std::optional<Path> firstCandidate(const Path& name, Test test) const;
+    std::optional<std::string> firstCandidate(std::string_view name, Test test) const;
 
     Path writable_;
     Path packaged_;

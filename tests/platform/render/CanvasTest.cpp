@@ -146,6 +146,16 @@ TEST_F(Drawing, APngTakesThePlaceOfAGlyphOrADrawingAndKeepsItsSize) {
     EXPECT_LT(screen.colorAt({60, 200}).g, 40);
 }
 
+TEST_F(Drawing, APathThatHoldsNoFileNamesThePictureOfThatName) {
+    // With or without its extension, whatever the extension is; a path to the file itself is that file.
+    for (const char* path : {"kit/frame.png", "kit/frame.svg", "kit/frame", "art/kit/frame.svg"}) {
+        const PictureRef picture = resources.picture(path);
+        ASSERT_TRUE(picture) << path;
+        EXPECT_EQ(picture->size(), (Size{30, 30})) << path;
+    }
+    EXPECT_FALSE(resources.picture("kit/frame.v2/sketch")) << "a dot in a folder's name starts no extension";
+}
+
 TEST_F(Drawing, AMissingPictureIsNullAndABrokenOneNamesItsLine) {
     files.write("art/kit/junk.png", "not a picture");
     for (const char* url : {"", "ui://kit/none", "ui://kit/junk", "none.png"})
