@@ -83,37 +83,45 @@ const Glyph& GlyphAtlas::glyph(char32_t character, bool bold, float pixelSize) {
         return found->second.glyph;
     }
 
-    const GlyphImage image = this->image(character, bold, pixelSize);
+    const GlyphShapes shapes = this->shapes(character, bold, pixelSize);
+    const GlyphImage& image = shapes.body;
     Glyph glyph{{}, {}, fonts_.advance(character, bold), image.coloured};
     if (image.coloured) {
         glyph.body = place(image.bitmap, image.left, image.top);
     } else if (!image.empty()) {
-        const Alphas& ink = image.alphas;
-        glyph.body = place(ink, image.left, image.top);
-        const float radius = outlineRadius(pixelSize);
-        const auto margin = static_cast<int>(std::ceil(radius));
-        if (!glyph.body.blank())
-            glyph.outline = place(grown(ink, radius, margin), image.left - margin, image.top - margin);
+        glyph.body = place(image.alphas, image.left, image.top);
+        const GlyphImage& outline = shapes.outline;
+        if (!glyph.body.blank() && !outline.empty()) glyph.outline = place(outline.alphas, outline.left, outline.top);
     }
     return (glyphs_[key] = {glyph, now_}).glyph;
 }
 
-GlyphImage GlyphAtlas::image(char32_t character, bool bold, float pixelSize) {
-    if (!store_) return fonts_.glyph(character, bold, pixelSize);
+GlyphShapes GlyphAtlas::shapes(char32_t character, bool bold, float pixelSize) {
+    if (!store_) return drawn(character, bold, pixelSize);
     // Under the store's own extension, so that its budget covers the sheet and those of earlier builds go in time.
     if (!sheet_) sheet_.emplace(store_->fileFor(fmt::format("glyph sheet\n{}", fonts_.identity()), ".raster"));
     if (auto kept = sheet_->find(character, bold, pixelSize)) return std::move(*kept);
-    GlyphImage image = fonts_.glyph(character, bold, pixelSize);
-    sheet_->keep(character, bold, pixelSize, image);
+    GlyphShapes shapes = drawn(character, bold, pixelSize);
+    sheet_->keep(character, bold, pixelSize, shapes);
     // Numbers change all the time, and a digit of a size not kept yet would cost a later start the opening of its
     // face. While the face is open, the other digits of that size are drawn and kept too.
     if (character >= U'0' && character <= U'9' && sheet_->holds(character, bold, pixelSize)) {
         for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
             if (!sheet_->holds(digit, bold, pixelSize))
-                sheet_->keep(digit, bold, pixelSize, fonts_.glyph(digit, bold, pixelSize));
+                sheet_->keep(digit, bold, pixelSize, drawn(digit, bold, pixelSize));
         }
     }
-    return image;
+    return shapes;
+}
+
+GlyphShapes GlyphAtlas::drawn(char32_t character, bool bold, float pixelSize) {
+    GlyphShapes shapes{fonts_.glyph(character, bold, pixelSize), {}};
+    const GlyphImage& body = shapes.body;
+    if (body.coloured || body.empty()) return shapes;
+    const float radius = outlineRadius(pixelSize);
+    const auto margin = static_cast<int>(std::ceil(radius));
+    shapes.outline = {{}, grown(body.alphas, radius, margin), body.left - margin, body.top - margin, false};
+    return shapes;
 }
 
 void GlyphAtlas::endFrame() {

@@ -77,7 +77,10 @@ private:
         double lastDrawn;
     };
 
-    GlyphImage image(char32_t character, bool bold, float pixelSize);
+    /// As the store keeps them when it can: growing every outline anew took longer than drawing the start's texts.
+    GlyphShapes shapes(char32_t character, bool bold, float pixelSize);
+    /// Drawn by the fonts, and the outline grown by a radius that goes with the size.
+    GlyphShapes drawn(char32_t character, bool bold, float pixelSize);
     /// No patch when it would be empty or larger than a page.
     Stamp reserve(int width, int height, int left, int top);
     SDL_Texture* pageTexture(std::size_t page);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 
 #include "platform/storage/Files.h"
 
@@ -14,19 +15,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What a record starts with; the pixels follow row by row, one alpha each, or four channels for an emoji.
-struct Header {
-    std::uint32_t character;
-    std::uint32_t flags;
-    float pixelSize;
+/// Where a character's image lies from the pen.
+struct Box {
     std::int32_t left;
     std::int32_t top;
     std::uint16_t width;
     std::uint16_t height;
+};
+
+/// What a record starts with. The body's pixels follow row by row, one alpha each or four channels for an emoji, and
+/// then the outline's, one alpha each.
+struct Header {
+    std::uint32_t character;
+    std::uint32_t flags;
+    float pixelSize;
+    Box body;
+    Box outline;
     /// Of the fields above: a damaged one would otherwise file the pixels under another character or size, or
     /// misplace every record after it.
     std::uint32_t check;
 };
+// The check is worked out over the bytes of the fields, which leaves no room for padding between them.
+static_assert(sizeof(Box) == 3 * 4 && sizeof(Header) == 4 * 4 + 2 * sizeof(Box));
 constexpr std::uint32_t kBold = 1;
 constexpr std::uint32_t kColoured = 2;
 /// Larger than any character at the largest font size.
@@ -41,16 +51,44 @@ std::uint32_t checkOf(const Header& header) {
     return hash;
 }
 
+std::size_t bodyBytes(const Header& header) {
+    return std::size_t{header.body.width} * header.body.height * ((header.flags & kColoured) != 0 ? sizeof(Color) : 1);
+}
+
 std::size_t pixelBytes(const Header& header) {
-    return std::size_t{header.width} * header.height * ((header.flags & kColoured) != 0 ? sizeof(Color) : 1);
+    return bodyBytes(header) + std::size_t{header.outline.width} * header.outline.height;
+}
+
+bool isSound(const Box& box) {
+    return box.width <= kLargestSide && box.height <= kLargestSide && (box.width == 0) == (box.height == 0) &&
+           box.left >= -kLargestSide && box.left <= kLargestSide && box.top >= -kLargestSide && box.top <= kLargestSide;
 }
 
 bool isSound(const Header& header) {
     return header.check == checkOf(header) && (header.flags & ~(kBold | kColoured)) == 0 &&
-           std::isfinite(header.pixelSize) && header.pixelSize > 0 && header.width <= kLargestSide &&
-           header.height <= kLargestSide && (header.width == 0) == (header.height == 0) &&
-           header.left >= -kLargestSide && header.left <= kLargestSide && header.top >= -kLargestSide &&
-           header.top <= kLargestSide;
+           std::isfinite(header.pixelSize) && header.pixelSize > 0 && isSound(header.body) && isSound(header.outline) &&
+           ((header.flags & kColoured) == 0 || header.outline.width == 0);
+}
+
+/// None for one too large to keep.
+std::optional<Box> boxOf(const GlyphImage& image) {
+    const int width = image.coloured ? image.bitmap.width : image.alphas.width;
+    const int height = image.coloured ? image.bitmap.height : image.alphas.height;
+    if (width > kLargestSide || height > kLargestSide) return std::nullopt;
+    return Box{image.left, image.top, static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height)};
+}
+
+/// White pixels as the record holds them, row after row.
+Alphas alphasOf(const Box& box, const char* pixels) {
+    Alphas alphas = Alphas::ofGlyph(box.width, box.height);
+    for (int y = 0; y < box.height; ++y) std::memcpy(alphas.row(y), pixels + std::ptrdiff_t{y} * box.width, box.width);
+    return alphas;
+}
+
+void append(std::string& record, const Alphas& alphas) {
+    for (int y = 0; y < alphas.height; ++y) {
+        record.append(reinterpret_cast<const char*>(alphas.row(y)), static_cast<std::size_t>(alphas.width));
+    }
 }
 
 /// The sheet is read at every start but written only when a character is new, so it is marked as used now and then
@@ -99,51 +137,46 @@ void GlyphSheet::read() {
     if (!file_.empty() && at > 0) markUsed(file_);
 }
 
-std::optional<GlyphImage> GlyphSheet::find(char32_t character, bool bold, float pixelSize) const {
+std::optional<GlyphShapes> GlyphSheet::find(char32_t character, bool bold, float pixelSize) const {
     const auto found = records_.find({character, bold, pixelSize});
     if (found == records_.end()) return std::nullopt;
     Header header{};
     std::memcpy(&header, kept_.data() + found->second, sizeof header);
     const char* const pixels = kept_.data() + found->second + sizeof header;
     const bool coloured = (header.flags & kColoured) != 0;
-    GlyphImage image{{}, {}, header.left, header.top, coloured};
-    if (header.width == 0) return image;
-    if (coloured) {
-        image.bitmap = Bitmap(header.width, header.height);
-        std::memcpy(image.bitmap.pixels.data(), pixels, pixelBytes(header));
-        return image;
+    GlyphShapes shapes{{{}, {}, header.body.left, header.body.top, coloured},
+                       {{}, {}, header.outline.left, header.outline.top, false}};
+    if (coloured && header.body.width > 0) {
+        shapes.body.bitmap = Bitmap(header.body.width, header.body.height);
+        std::memcpy(shapes.body.bitmap.pixels.data(), pixels, bodyBytes(header));
+    } else if (header.body.width > 0) {
+        shapes.body.alphas = alphasOf(header.body, pixels);
     }
-    image.alphas = Alphas::ofGlyph(header.width, header.height);
-    for (int y = 0; y < header.height; ++y) {
-        std::memcpy(image.alphas.row(y), pixels + std::ptrdiff_t{y} * header.width, header.width);
-    }
-    return image;
+    if (header.outline.width > 0) shapes.outline.alphas = alphasOf(header.outline, pixels + bodyBytes(header));
+    return shapes;
 }
 
-void GlyphSheet::keep(char32_t character, bool bold, float pixelSize, const GlyphImage& image) {
+void GlyphSheet::keep(char32_t character, bool bold, float pixelSize, const GlyphShapes& shapes) {
     if (file_.empty()) return;
-    const int width = image.coloured ? image.bitmap.width : image.alphas.width;
-    const int height = image.coloured ? image.bitmap.height : image.alphas.height;
-    if (width > kLargestSide || height > kLargestSide) return;
+    const GlyphImage& body = shapes.body;
+    const auto bodyBox = boxOf(body);
+    const auto outlineBox = body.coloured ? Box{} : boxOf(shapes.outline);
+    if (!bodyBox || !outlineBox) return;
     Header header{static_cast<std::uint32_t>(character),
-                  (bold ? kBold : 0) | (image.coloured ? kColoured : 0),
+                  (bold ? kBold : 0) | (body.coloured ? kColoured : 0),
                   pixelSize,
-                  image.left,
-                  image.top,
-                  static_cast<std::uint16_t>(width),
-                  static_cast<std::uint16_t>(height),
+                  *bodyBox,
+                  *outlineBox,
                   0};
     header.check = checkOf(header);
     if (!isSound(header) || records_.contains({character, bold, pixelSize})) return;
-    std::string record(sizeof header + pixelBytes(header), '\0');
-    std::memcpy(record.data(), &header, sizeof header);
-    if (image.coloured) {
-        std::memcpy(record.data() + sizeof header, image.bitmap.pixels.data(), pixelBytes(header));
+    std::string record(reinterpret_cast<const char*>(&header), sizeof header);
+    record.reserve(sizeof header + pixelBytes(header));
+    if (body.coloured) {
+        record.append(reinterpret_cast<const char*>(body.bitmap.pixels.data()), bodyBytes(header));
     } else {
-        for (int y = 0; y < height; ++y) {
-            std::memcpy(record.data() + sizeof header + std::ptrdiff_t{y} * width, image.alphas.row(y),
-                        static_cast<std::size_t>(width));
-        }
+        append(record, body.alphas);
+        append(record, shapes.outline.alphas);
     }
     if (!storage::appendToFile(file_, record)) return;
     records_.emplace(Key{character, bold, pixelSize}, kept_.size());

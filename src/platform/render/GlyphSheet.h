@@ -10,8 +10,14 @@
 
 namespace lair::render {
 
-/// The characters that earlier runs drew, each in its size and weight, all in one file that grows as new ones are
-/// drawn: a start reads them in one go instead of opening a file for each.
+/// A character's pixels and those of the outline grown around it, which a coloured or blank one goes without.
+struct GlyphShapes {
+    GlyphImage body;
+    GlyphImage outline;
+};
+
+/// The characters that earlier runs drew, each in its size and weight with its outline, all in one file that grows as
+/// new ones are drawn: a start reads them in one go instead of opening a file for each, or growing each outline.
 class GlyphSheet {
 public:
     /// Beyond this the sheet starts afresh, which keeps the reading of it at a start short.
@@ -21,11 +27,11 @@ public:
     /// that what is added later can be read again. With no file, nothing is kept.
     explicit GlyphSheet(std::filesystem::path file);
 
-    std::optional<GlyphImage> find(char32_t character, bool bold, float pixelSize) const;
+    std::optional<GlyphShapes> find(char32_t character, bool bold, float pixelSize) const;
     bool holds(char32_t character, bool bold, float pixelSize) const {
         return records_.contains({character, bold, pixelSize});
     }
-    void keep(char32_t character, bool bold, float pixelSize, const GlyphImage& image);
+    void keep(char32_t character, bool bold, float pixelSize, const GlyphShapes& shapes);
 
 private:
     struct Key {

@@ -30,5 +30,37 @@ TEST(GlyphAtlas, KeepsEveryDigitOfASizeOnceOneIsDrawnAnew) {
     EXPECT_FALSE(sheet.holds(U'B', false, 12));
 }
 
+/// A stamp's coverage, row by row.
+std::vector<std::uint8_t> coverageOf(const Stamp& stamp) {
+    std::vector<std::uint8_t> alphas;
+    for (int y = 0; y < stamp.source.h; ++y) {
+        const std::uint8_t* const row = stamp.coverage + std::ptrdiff_t{y} * GlyphAtlas::kPageSide;
+        alphas.insert(alphas.end(), row, row + stamp.source.w);
+    }
+    return alphas;
+}
+
+TEST(GlyphAtlas, OutlinesAKeptCharacterAsItOutlinedItWhenDrawnAnew) {
+    const storage::TemporaryDirectory folder;
+    RasterStore store(folder.path());
+    Fonts fonts;
+    const Owned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, kOpaqueTextureFormat));
+    const Owned<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    ASSERT_TRUE(renderer);
+    GlyphAtlas anew(renderer.get(), fonts, &store, true);
+    const Glyph drawn = anew.glyph(U'g', false, 31);
+    ASSERT_FALSE(drawn.outline.blank());
+    GlyphAtlas kept(renderer.get(), fonts, &store, true);
+    const Glyph read = kept.glyph(U'g', false, 31);
+    for (const auto part : {&Glyph::body, &Glyph::outline}) {
+        const Stamp &one = drawn.*part, &other = read.*part;
+        EXPECT_EQ(one.left, other.left);
+        EXPECT_EQ(one.top, other.top);
+        EXPECT_EQ(one.source.w, other.source.w);
+        EXPECT_EQ(one.source.h, other.source.h);
+        EXPECT_EQ(coverageOf(one), coverageOf(other));
+    }
+}
+
 }  // namespace
 }  // namespace lair::render

@@ -24,7 +24,7 @@ GlyphImage coloured() {
     return image;
 }
 
-void expectSame(const std::optional<GlyphImage>& found, const GlyphImage& kept) {
+void expectSame(const GlyphImage* found, const GlyphImage& kept) {
     ASSERT_TRUE(found);
     EXPECT_EQ(found->left, kept.left);
     EXPECT_EQ(found->top, kept.top);
@@ -44,28 +44,43 @@ void expectSame(const std::optional<GlyphImage>& found, const GlyphImage& kept) 
     }
 }
 
+/// The character found, or null.
+const GlyphImage* body(const std::optional<GlyphShapes>& found) {
+    return found ? &found->body : nullptr;
+}
+
 TEST(GlyphSheet, GivesBackWhatEarlierRunsKeptBySizeAndWeight) {
     const storage::TemporaryDirectory folder;
     const fs::path file = folder.path() / "sheet";
     const GlyphImage a = white(3, 4, 1, -9), bold = white(4, 4, 0, -9), blank{};
+    const GlyphImage outline = white(7, 8, -1, -11), boldOutline = white(9, 7, -2, -10);
     {
         GlyphSheet sheet(file);
         EXPECT_FALSE(sheet.find(U'A', false, 9.5F));
-        sheet.keep(U'A', false, 9.5F, a);
-        sheet.keep(U'A', true, 9.5F, bold);
-        sheet.keep(U'😀', false, 9.5F, coloured());
-        sheet.keep(U' ', false, 9.5F, blank);
-        expectSame(sheet.find(U'A', false, 9.5F), a);
+        sheet.keep(U'A', false, 9.5F, {a, outline});
+        sheet.keep(U'A', true, 9.5F, {bold, boldOutline});
+        sheet.keep(U'😀', false, 9.5F, {coloured(), {}});
+        sheet.keep(U' ', false, 9.5F, {blank, {}});
+        expectSame(body(sheet.find(U'A', false, 9.5F)), a);
     }
     const GlyphSheet sheet(file);
-    expectSame(sheet.find(U'A', false, 9.5F), a);
-    expectSame(sheet.find(U'A', true, 9.5F), bold);
-    expectSame(sheet.find(U'😀', false, 9.5F), coloured());
-    expectSame(sheet.find(U' ', false, 9.5F), blank);
+    const auto found = sheet.find(U'A', false, 9.5F);
+    ASSERT_TRUE(found);
+    expectSame(body(found), a);
+    expectSame(&found->outline, outline);
+    const auto foundBold = sheet.find(U'A', true, 9.5F);
+    ASSERT_TRUE(foundBold);
+    expectSame(body(foundBold), bold);
+    expectSame(&foundBold->outline, boldOutline);
+    const auto emoji = sheet.find(U'😀', false, 9.5F);
+    ASSERT_TRUE(emoji);
+    expectSame(body(emoji), coloured());
+    EXPECT_TRUE(emoji->outline.empty());
+    expectSame(body(sheet.find(U' ', false, 9.5F)), blank);
     EXPECT_FALSE(sheet.find(U'A', false, 10.0F)) << "another size";
 
     GlyphSheet nowhere({});
-    nowhere.keep(U'A', false, 9.5F, a);
+    nowhere.keep(U'A', false, 9.5F, {a, outline});
     EXPECT_FALSE(nowhere.find(U'A', false, 9.5F));
 }
 
@@ -73,7 +88,7 @@ TEST(GlyphSheet, DropsWhatCannotBeReadAndStartsAfreshBeyondItsBudget) {
     const storage::TemporaryDirectory folder;
     const fs::path file = folder.path() / "sheet";
     const GlyphImage a = white(3, 4, 1, -9);
-    GlyphSheet(file).keep(U'A', false, 9.5F, a);
+    GlyphSheet(file).keep(U'A', false, 9.5F, {a, white(5, 6, 0, -10)});
     const auto whole = fs::file_size(file);
 
     // A record cut short, as a run that ends while writing leaves it, and three that no run would write: one of
@@ -87,11 +102,11 @@ TEST(GlyphSheet, DropsWhatCannotBeReadAndStartsAfreshBeyondItsBudget) {
         storage::appendToFile(file, tail);
         GlyphSheet sheet(file);
         EXPECT_EQ(fs::file_size(file), whole);
-        expectSame(sheet.find(U'A', false, 9.5F), a);
+        expectSame(body(sheet.find(U'A', false, 9.5F)), a);
         EXPECT_FALSE(sheet.find(U'B', false, 9.5F));
-        sheet.keep(U'B', false, 9.5F, a);
+        sheet.keep(U'B', false, 9.5F, {a, {}});
         // Added after the part dropped, so found by the next run.
-        expectSame(GlyphSheet(file).find(U'B', false, 9.5F), a);
+        expectSame(body(GlyphSheet(file).find(U'B', false, 9.5F)), a);
         fs::resize_file(file, whole);
     }
 
