@@ -1,6 +1,7 @@
 // Area: frame
 #include <gmock/gmock.h>
 
+#include "platform/storage/Database.h"
 #include "tables/Outputs.h"
 #include "tables/Sheet.h"
 
@@ -38,6 +39,20 @@ TEST(Sheet, NumberedColumnsGetOneAccessorAndRowsLeaveTheHeaderAlone) {
     EXPECT_THAT(header, AllOf(HasSubstr("i == 12 ? s12"), Not(HasSubstr("s1(")), HasSubstr("Int vAt(Int i)"),
                               HasSubstr("Int max1(Int i)"), HasSubstr("Int limit{9}")));
     EXPECT_EQ(rowHeader(Sheet::parse("t", columns + "1,2"), {}), header);
+}
+
+TEST(Sheet, StoredCellsKeepTheirColumnsTypesInTheOrderOfTheirKeys) {
+    storage::Database database = storage::Database::inMemory();
+    store(Sheet::parse("t", "key,rate:real,name:text,count?\n2,3,7,\n1,0.5,x,4\n"), database);
+    storage::Statement rows =
+        database.query("select typeof(key), typeof(rate), typeof(name), typeof(count), rate from t");
+    std::vector<std::string> kinds;
+    while (rows.step()) {
+        for (int column = 0; column < 4; ++column) kinds.push_back(rows.text(column));
+        EXPECT_EQ(rows.real(4), kinds.size() == 4 ? 0.5 : 3.0);
+    }
+    EXPECT_EQ(kinds,
+              (std::vector<std::string>{"integer", "real", "text", "integer", "integer", "real", "text", "null"}));
 }
 
 }  // namespace

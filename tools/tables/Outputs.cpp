@@ -129,7 +129,10 @@ std::string reference(std::span<const Sheet> all) {
 }
 
 void store(const Sheet& sheet, storage::Database& database) {
-    const auto declare = [](const Column& c) { return fmt::format("\"{}\" {}", c.name, namesOf(c.type).sql); };
+    // The columns are declared without types. Each value is bound with its column's type already, so a type would
+    // convert nothing; the client would still pay for it at every start, parsing each type name with the schema and
+    // copying it again for each column of every statement that reads the table.
+    const auto declare = [](const Column& c) { return fmt::format("\"{}\"", c.name); };
     database.execute(fmt::format("create table \"{}\" ({})", sheet.name, joinColumns(sheet, ", ", declare)));
     storage::Statement insert = database.prepare(
         fmt::format("insert into \"{}\" values ({})", sheet.name, joinColumns(sheet, ", ", [](auto&) { return "?"; })));
