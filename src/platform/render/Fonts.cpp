@@ -234,6 +234,30 @@ std::optional<std::vector<FT_UInt>> substituted(const FontTable& table, std::vec
 
 }  // namespace
 
+GlyphView GlyphView::of(const GlyphImage& image) {
+    if (image.coloured) {
+        const Bitmap& bitmap = image.bitmap;
+        return {reinterpret_cast<const std::uint8_t*>(bitmap.pixels.data()),
+                std::ptrdiff_t{bitmap.width} * static_cast<std::ptrdiff_t>(sizeof(Color)),
+                bitmap.width,
+                bitmap.height,
+                image.left,
+                image.top,
+                true};
+    }
+    const Alphas& alphas = image.alphas;
+    return {alphas.values.data(), alphas.stride, alphas.width, alphas.height, image.left, image.top, false};
+}
+
+Bitmap GlyphView::bitmap() const {
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(bitmap.pixels.data() + std::ptrdiff_t{y} * width, row(y),
+                    static_cast<std::size_t>(width) * sizeof(Color));
+    }
+    return bitmap;
+}
+
 Alphas Alphas::ofGlyph(int width, int height) {
     Alphas alphas{{}, width, height, (width + kBlock - 1) / kBlock * kBlock};
     alphas.values.resize(static_cast<std::size_t>(alphas.stride) * static_cast<std::size_t>(height));

@@ -39,6 +39,24 @@ struct GlyphImage {
     bool empty() const { return coloured ? bitmap.empty() : alphas.width == 0 || alphas.height == 0; }
 };
 
+/// The pixels of one character wherever they are held, rows `stride` bytes apart: one alpha each, or an emoji's four
+/// channels in the bitmap's order.
+struct GlyphView {
+    const std::uint8_t* pixels = nullptr;
+    std::ptrdiff_t stride = 0;
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+    bool coloured = false;
+
+    static GlyphView of(const GlyphImage& image);
+    bool empty() const { return width == 0 || height == 0; }
+    const std::uint8_t* row(int y) const { return pixels + y * stride; }
+    /// An emoji's pixels in memory of their own.
+    Bitmap bitmap() const;
+};
+
 /// The installed typefaces: Chinese and Latin text in two weights, with colour emoji for whatever they lack. Each is
 /// opened when first needed; a missing one throws `std::runtime_error`.
 class RasterStore;

@@ -83,35 +83,35 @@ const Glyph& GlyphAtlas::glyph(char32_t character, bool bold, float pixelSize) {
         return found->second.glyph;
     }
 
-    const GlyphShapes shapes = this->shapes(character, bold, pixelSize);
-    const GlyphImage& image = shapes.body;
-    Glyph glyph{{}, {}, fonts_.advance(character, bold), image.coloured};
-    if (image.coloured) {
-        glyph.body = place(image.bitmap, image.left, image.top);
-    } else if (!image.empty()) {
-        glyph.body = place(image.alphas, image.left, image.top);
-        const GlyphImage& outline = shapes.outline;
-        if (!glyph.body.blank() && !outline.empty()) glyph.outline = place(outline.alphas, outline.left, outline.top);
+    Glyph glyph{{}, {}, fonts_.advance(character, bold), false};
+    GlyphShapes drawn;
+    if (const auto kept = this->kept(character, bold, pixelSize, drawn)) {
+        place(glyph, kept->body, kept->outline, true);
+    } else {
+        place(glyph, GlyphView::of(drawn.body), GlyphView::of(drawn.outline), false);
     }
     return (glyphs_[key] = {glyph, now_}).glyph;
 }
 
-GlyphShapes GlyphAtlas::shapes(char32_t character, bool bold, float pixelSize) {
-    if (!store_) return drawn(character, bold, pixelSize);
+std::optional<KeptShapes> GlyphAtlas::kept(char32_t character, bool bold, float pixelSize, GlyphShapes& drawn) {
+    if (!store_) {
+        drawn = this->drawn(character, bold, pixelSize);
+        return std::nullopt;
+    }
     // Under the store's own extension, so that its budget covers the sheet and those of earlier builds go in time.
     if (!sheet_) sheet_.emplace(store_->fileFor(fmt::format("glyph sheet\n{}", fonts_.identity()), ".raster"));
-    if (auto kept = sheet_->find(character, bold, pixelSize)) return std::move(*kept);
-    GlyphShapes shapes = drawn(character, bold, pixelSize);
-    sheet_->keep(character, bold, pixelSize, shapes);
+    if (auto kept = sheet_->find(character, bold, pixelSize)) return kept;
+    drawn = this->drawn(character, bold, pixelSize);
+    sheet_->keep(character, bold, pixelSize, drawn);
     // Numbers change all the time, and a digit of a size not kept yet would cost a later start the opening of its
     // face. While the face is open, the other digits of that size are drawn and kept too.
     if (character >= U'0' && character <= U'9' && sheet_->holds(character, bold, pixelSize)) {
         for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
             if (!sheet_->holds(digit, bold, pixelSize))
-                sheet_->keep(digit, bold, pixelSize, drawn(digit, bold, pixelSize));
+                sheet_->keep(digit, bold, pixelSize, this->drawn(digit, bold, pixelSize));
         }
     }
-    return shapes;
+    return sheet_->find(character, bold, pixelSize);
 }
 
 GlyphShapes GlyphAtlas::drawn(char32_t character, bool bold, float pixelSize) {
@@ -166,27 +166,45 @@ Stamp GlyphAtlas::place(const Bitmap& bitmap, int left, int top) {
     return stamp;
 }
 
-Stamp GlyphAtlas::place(const Alphas& alphas, int left, int top) {
-    Stamp stamp = reserve(alphas.width, alphas.height, left, top);
+void GlyphAtlas::place(Glyph& glyph, const GlyphView& body, const GlyphView& outline, bool lasting) {
+    glyph.coloured = body.coloured;
+    if (body.coloured) {
+        glyph.body = place(body.bitmap(), body.left, body.top);
+        return;
+    }
+    if (body.empty()) return;
+    glyph.body = place(body, lasting);
+    if (!glyph.body.blank() && !outline.empty()) glyph.outline = place(outline, lasting);
+}
+
+Stamp GlyphAtlas::place(const GlyphView& white, bool lasting) {
+    Stamp stamp = reserve(white.width, white.height, white.left, white.top);
     if (stamp.blank()) return stamp;
+    const auto stride = static_cast<int>(white.stride);
     if (!keepCoverage_) {
-        uploadWhiteFramed(alphas.values.data(), alphas.stride, pageTexture(stamp.page), stamp.source, kGutter);
+        uploadWhiteFramed(white.pixels, stride, pageTexture(stamp.page), stamp.source, kGutter);
+        return stamp;
+    }
+    stamp.inPage = false;
+    if (lasting) {
+        stamp.coverage = white.pixels;
+        stamp.coverageStride = stride;
         return stamp;
     }
     std::uint8_t* const corner = &coverage_[stamp.page][static_cast<std::size_t>(stamp.source.y) * kPageSide +
                                                         static_cast<std::size_t>(stamp.source.x)];
-    for (int y = 0; y < alphas.height; ++y) {
-        std::memcpy(corner + std::ptrdiff_t{y} * kPageSide, alphas.row(y), static_cast<std::size_t>(alphas.width));
+    for (int y = 0; y < white.height; ++y) {
+        std::memcpy(corner + std::ptrdiff_t{y} * kPageSide, white.row(y), static_cast<std::size_t>(white.width));
     }
     stamp.coverage = corner;
-    stamp.inPage = false;
+    stamp.coverageStride = kPageSide;
     return stamp;
 }
 
 SDL_Texture* GlyphAtlas::texture(const Stamp& stamp) {
     SDL_Texture* const page = pageTexture(stamp.page);
     if (!stamp.inPage) {
-        uploadWhiteFramed(stamp.coverage, kPageSide, page, stamp.source, kGutter);
+        uploadWhiteFramed(stamp.coverage, stamp.coverageStride, page, stamp.source, kGutter);
         stamp.inPage = true;
     }
     return page;

@@ -21,8 +21,9 @@ struct Stamp {
     SDL_Rect source{};
     int left = 0;
     int top = 0;
-    /// When the atlas keeps it and the patch is white: the patch's alpha, its rows a page's side apart.
+    /// When the atlas keeps it and the patch is white: the patch's alpha, its rows `coverageStride` apart.
     const std::uint8_t* coverage = nullptr;
+    int coverageStride = 0;
     /// Whether the page's texture holds the patch. One with coverage is put there only when the renderer is to draw
     /// it, as most are blended by whoever keeps the coverage.
     mutable bool inPage = true;
@@ -77,17 +78,20 @@ private:
         double lastDrawn;
     };
 
-    /// As the store keeps them when it can: growing every outline anew took longer than drawing the start's texts.
-    GlyphShapes shapes(char32_t character, bool bold, float pixelSize);
+    /// As the store keeps them, where there is one: growing every outline anew took longer than drawing the start's
+    /// texts. Otherwise they are `drawn`.
+    std::optional<KeptShapes> kept(char32_t character, bool bold, float pixelSize, GlyphShapes& drawn);
     /// Drawn by the fonts, and the outline grown by a radius that goes with the size.
     GlyphShapes drawn(char32_t character, bool bold, float pixelSize);
     /// No patch when it would be empty or larger than a page.
     Stamp reserve(int width, int height, int left, int top);
     SDL_Texture* pageTexture(std::size_t page);
     Stamp place(const Bitmap& bitmap, int left, int top);
+    void place(Glyph& glyph, const GlyphView& body, const GlyphView& outline, bool lasting);
     /// A white patch, as a character to be tinted is. Where coverage is kept, that is all that is kept until the
-    /// renderer needs the patch.
-    Stamp place(const Alphas& alphas, int left, int top);
+    /// renderer needs the patch: the pixels themselves where they last as long as the atlas, as a sheet's do, and a
+    /// copy of them otherwise.
+    Stamp place(const GlyphView& white, bool lasting);
     Shelf& shelfFor(int width, int height);
     bool mostlyForgotten() const;
 

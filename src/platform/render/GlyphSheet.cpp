@@ -78,11 +78,10 @@ std::optional<Box> boxOf(const GlyphImage& image) {
     return Box{image.left, image.top, static_cast<std::uint16_t>(width), static_cast<std::uint16_t>(height)};
 }
 
-/// White pixels as the record holds them, row after row.
-Alphas alphasOf(const Box& box, const char* pixels) {
-    Alphas alphas = Alphas::ofGlyph(box.width, box.height);
-    for (int y = 0; y < box.height; ++y) std::memcpy(alphas.row(y), pixels + std::ptrdiff_t{y} * box.width, box.width);
-    return alphas;
+GlyphView viewOf(const Box& box, const char* pixels, bool coloured) {
+    const std::ptrdiff_t stride =
+        std::ptrdiff_t{box.width} * (coloured ? static_cast<std::ptrdiff_t>(sizeof(Color)) : 1);
+    return {reinterpret_cast<const std::uint8_t*>(pixels), stride, box.width, box.height, box.left, box.top, coloured};
 }
 
 void append(std::string& record, const Alphas& alphas) {
@@ -112,23 +111,22 @@ GlyphSheet::GlyphSheet(fs::path file) : file_(std::move(file)) {
 }
 
 void GlyphSheet::read() {
-    kept_ = storage::readFile(file_).value_or("");
-    if (kept_.size() > kBudgetBytes) {
-        kept_.clear();
+    read_ = storage::readFile(file_).value_or("");
+    if (read_.size() > kBudgetBytes) {
+        read_.clear();
         std::error_code error;
         fs::remove(file_, error);
         return;
     }
     std::size_t at = 0;
-    while (kept_.size() - at >= sizeof(Header)) {
+    while (read_.size() - at >= sizeof(Header)) {
         Header header{};
-        std::memcpy(&header, kept_.data() + at, sizeof header);
-        if (!isSound(header) || kept_.size() - at - sizeof header < pixelBytes(header)) break;
-        records_.emplace(Key{header.character, (header.flags & kBold) != 0, header.pixelSize}, at);
+        std::memcpy(&header, read_.data() + at, sizeof header);
+        if (!isSound(header) || read_.size() - at - sizeof header < pixelBytes(header)) break;
+        records_.emplace(Key{header.character, (header.flags & kBold) != 0, header.pixelSize}, read_.data() + at);
         at += sizeof header + pixelBytes(header);
     }
-    if (at != kept_.size()) {
-        kept_.resize(at);
+    if (at != read_.size()) {
         std::error_code error;
         fs::resize_file(file_, at, error);
         // Whatever were added after what cannot be read would not be read either.
@@ -137,23 +135,14 @@ void GlyphSheet::read() {
     if (!file_.empty() && at > 0) markUsed(file_);
 }
 
-std::optional<GlyphShapes> GlyphSheet::find(char32_t character, bool bold, float pixelSize) const {
+std::optional<KeptShapes> GlyphSheet::find(char32_t character, bool bold, float pixelSize) const {
     const auto found = records_.find({character, bold, pixelSize});
     if (found == records_.end()) return std::nullopt;
     Header header{};
-    std::memcpy(&header, kept_.data() + found->second, sizeof header);
-    const char* const pixels = kept_.data() + found->second + sizeof header;
-    const bool coloured = (header.flags & kColoured) != 0;
-    GlyphShapes shapes{{{}, {}, header.body.left, header.body.top, coloured},
-                       {{}, {}, header.outline.left, header.outline.top, false}};
-    if (coloured && header.body.width > 0) {
-        shapes.body.bitmap = Bitmap(header.body.width, header.body.height);
-        std::memcpy(shapes.body.bitmap.pixels.data(), pixels, bodyBytes(header));
-    } else if (header.body.width > 0) {
-        shapes.body.alphas = alphasOf(header.body, pixels);
-    }
-    if (header.outline.width > 0) shapes.outline.alphas = alphasOf(header.outline, pixels + bodyBytes(header));
-    return shapes;
+    std::memcpy(&header, found->second, sizeof header);
+    const char* const pixels = found->second + sizeof header;
+    return KeptShapes{viewOf(header.body, pixels, (header.flags & kColoured) != 0),
+                      viewOf(header.outline, pixels + bodyBytes(header), false)};
 }
 
 void GlyphSheet::keep(char32_t character, bool bold, float pixelSize, const GlyphShapes& shapes) {
@@ -179,8 +168,7 @@ void GlyphSheet::keep(char32_t character, bool bold, float pixelSize, const Glyp
         append(record, shapes.outline.alphas);
     }
     if (!storage::appendToFile(file_, record)) return;
-    records_.emplace(Key{character, bold, pixelSize}, kept_.size());
-    kept_ += record;
+    records_.emplace(Key{character, bold, pixelSize}, added_.emplace_back(std::move(record)).data());
 }
 
 }  // namespace lair::render

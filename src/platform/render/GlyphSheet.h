@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,12 @@ struct GlyphShapes {
     GlyphImage outline;
 };
 
+/// A character and its outline as a sheet holds them, where they stay for as long as the sheet does.
+struct KeptShapes {
+    GlyphView body;
+    GlyphView outline;
+};
+
 /// The characters that earlier runs drew, each in its size and weight with its outline, all in one file that grows as
 /// new ones are drawn: a start reads them in one go instead of opening a file for each, or growing each outline.
 class GlyphSheet {
@@ -27,7 +34,7 @@ public:
     /// that what is added later can be read again. With no file, nothing is kept.
     explicit GlyphSheet(std::filesystem::path file);
 
-    std::optional<GlyphShapes> find(char32_t character, bool bold, float pixelSize) const;
+    std::optional<KeptShapes> find(char32_t character, bool bold, float pixelSize) const;
     bool holds(char32_t character, bool bold, float pixelSize) const {
         return records_.contains({character, bold, pixelSize});
     }
@@ -48,8 +55,10 @@ private:
     void read();
 
     std::filesystem::path file_;
-    std::string kept_;
-    std::unordered_map<Key, std::size_t, Hash> records_;  ///< Where each record starts in what is kept.
+    std::string read_;  ///< What the file held at the start.
+    /// Each record kept since, which stays where it is as more are added, as do those read.
+    std::deque<std::string> added_;
+    std::unordered_map<Key, const char*, Hash> records_;  ///< Where each record starts.
 };
 
 }  // namespace lair::render

@@ -462,8 +462,8 @@ bool SdlCanvas::blendHere(const Placement& placement, const Stamp& stamp, Rect a
     // What the renderer has yet to draw goes first.
     SDL_RenderFlush(renderer_);
     const std::uint8_t* const coverage =
-        stamp.coverage + std::ptrdiff_t{shown.y - target.y} * GlyphAtlas::kPageSide + (shown.x - target.x);
-    blendTinted(coverage, GlyphAtlas::kPageSide, *surface, shown, ink.tint);
+        stamp.coverage + std::ptrdiff_t{shown.y - target.y} * stamp.coverageStride + (shown.x - target.x);
+    blendTinted(coverage, stamp.coverageStride, *surface, shown, ink.tint);
     return true;
 }
 

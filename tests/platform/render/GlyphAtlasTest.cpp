@@ -34,7 +34,7 @@ TEST(GlyphAtlas, KeepsEveryDigitOfASizeOnceOneIsDrawnAnew) {
 std::vector<std::uint8_t> coverageOf(const Stamp& stamp) {
     std::vector<std::uint8_t> alphas;
     for (int y = 0; y < stamp.source.h; ++y) {
-        const std::uint8_t* const row = stamp.coverage + std::ptrdiff_t{y} * GlyphAtlas::kPageSide;
+        const std::uint8_t* const row = stamp.coverage + std::ptrdiff_t{y} * stamp.coverageStride;
         alphas.insert(alphas.end(), row, row + stamp.source.w);
     }
     return alphas;

@@ -24,28 +24,22 @@ GlyphImage coloured() {
     return image;
 }
 
-void expectSame(const GlyphImage* found, const GlyphImage& kept) {
+void expectSame(const GlyphView* found, const GlyphImage& kept) {
     ASSERT_TRUE(found);
+    const GlyphView expected = GlyphView::of(kept);
     EXPECT_EQ(found->left, kept.left);
     EXPECT_EQ(found->top, kept.top);
     EXPECT_EQ(found->coloured, kept.coloured);
-    ASSERT_EQ(found->bitmap.width, kept.bitmap.width);
-    ASSERT_EQ(found->bitmap.height, kept.bitmap.height);
-    for (std::size_t at = 0; at < kept.bitmap.pixels.size(); ++at) {
-        const Color a = found->bitmap.pixels[at], b = kept.bitmap.pixels[at];
-        EXPECT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) << at;
-    }
-    ASSERT_EQ(found->alphas.width, kept.alphas.width);
-    ASSERT_EQ(found->alphas.height, kept.alphas.height);
-    EXPECT_EQ(found->alphas.stride % Alphas::kBlock, 0) << "padded to whole blocks";
-    for (int y = 0; y < kept.alphas.height; ++y) {
-        EXPECT_TRUE(std::equal(kept.alphas.row(y), kept.alphas.row(y) + kept.alphas.stride, found->alphas.row(y)))
-            << "row " << y << ", its padding clear";
+    ASSERT_EQ(found->width, expected.width);
+    ASSERT_EQ(found->height, expected.height);
+    const auto rowBytes = static_cast<std::size_t>(expected.width) * (kept.coloured ? sizeof(Color) : 1);
+    for (int y = 0; y < expected.height; ++y) {
+        EXPECT_EQ(std::memcmp(found->row(y), expected.row(y), rowBytes), 0) << "row " << y;
     }
 }
 
 /// The character found, or null.
-const GlyphImage* body(const std::optional<GlyphShapes>& found) {
+const GlyphView* body(const std::optional<KeptShapes>& found) {
     return found ? &found->body : nullptr;
 }
 
