@@ -33,6 +33,9 @@ public:
     /// Reads what the file holds. A record that is not whole and sound is dropped from the file with all after it, so
     /// that what is added later can be read again. With no file, nothing is kept.
     explicit GlyphSheet(std::filesystem::path file);
+    /// What it finds points into its own memory, which a copy would not share.
+    GlyphSheet(const GlyphSheet&) = delete;
+    GlyphSheet& operator=(const GlyphSheet&) = delete;
 
     std::optional<KeptShapes> find(char32_t character, bool bold, float pixelSize) const;
     bool holds(char32_t character, bool bold, float pixelSize) const {
