@@ -15,6 +15,11 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+/// Blends eight pixels at a time where the processor has the registers for it, as most made since 2013 have.
+#define LAIR_EIGHT_AT_ONCE 1
+#endif
 
 #include "platform/render/PictureLibrary.h"
 #include "platform/storage/Files.h"
@@ -287,6 +292,99 @@ __m128i alphaLanes(__m128i two) {
 }
 #endif
 
+#ifdef LAIR_EIGHT_AT_ONCE
+/// Whether this processor has the registers for eight, which it is asked once.
+bool eightAtOnce() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// What follows does for eight neighbouring pixels what the functions above do for four: the same sums, on four pixels
+// in each half of registers twice as wide, where unpacking and packing work on each half by itself.
+
+[[gnu::always_inline, gnu::target("avx2")]] inline __m256i loadEight(const Uint32* pixels) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
+}
+
+[[gnu::always_inline, gnu::target("avx2")]] inline void storeEight(__m256i eight, Uint32* pixels) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels), eight);
+}
+
+[[gnu::always_inline, gnu::target("avx2")]] inline int alphaIsOfEight(__m256i pixels, int alpha) {
+    return _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_srli_epi32(pixels, 24), _mm256_set1_epi32(alpha)));
+}
+constexpr int kAllEight = -1;
+
+[[gnu::always_inline, gnu::target("avx2")]] inline __m256i quotientsBy255OfEight(__m256i products) {
+    constexpr short kReciprocal = static_cast<short>(0x8081);
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(products, _mm256_set1_epi16(kReciprocal)), 7);
+}
+
+[[gnu::always_inline, gnu::target("avx2")]] inline __m256i alphaLanesOfEight(__m256i four) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(four, 0xff), 0xff);
+}
+
+[[gnu::always_inline, gnu::target("avx2")]] inline __m256i mixedQuicklyOfEight(__m256i top, __m256i bottom) {
+    const __m256i alpha = alphaLanesOfEight(top);
+    const __m256i kept = _mm256_mullo_epi16(bottom, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha));
+    return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(top, alpha), 8), _mm256_srli_epi16(kept, 8));
+}
+
+[[gnu::always_inline, gnu::target("avx2")]] inline void blendEightQuickly(const Uint32* from, Uint32* to) {
+    const __m256i over = loadEight(from);
+    const int clear = alphaIsOfEight(over, 0), solid = alphaIsOfEight(over, 255);
+    if (clear == kAllEight) return;
+    if (solid == kAllEight) return storeEight(over, to);
+    const __m256i below = loadEight(to);
+    const __m256i none = _mm256_setzero_si256();
+    __m256i mix =
+        _mm256_packus_epi16(mixedQuicklyOfEight(_mm256_unpacklo_epi8(over, none), _mm256_unpacklo_epi8(below, none)),
+                            mixedQuicklyOfEight(_mm256_unpackhi_epi8(over, none), _mm256_unpackhi_epi8(below, none)));
+    if (clear != 0 || solid != 0) {
+        const __m256i alphas = _mm256_srli_epi32(over, 24);
+        mix = _mm256_blendv_epi8(mix, below, _mm256_cmpeq_epi32(alphas, none));
+        mix = _mm256_blendv_epi8(mix, over, _mm256_cmpeq_epi32(alphas, _mm256_set1_epi32(255)));
+    }
+    storeEight(mix, to);
+}
+
+[[gnu::always_inline, gnu::target("avx2")]] inline __m256i mixedOfEight(__m256i top, __m256i bottom, const __m256i* ink,
+                                                                        bool adds) {
+    if (ink) top = quotientsBy255OfEight(_mm256_mullo_epi16(top, *ink));
+    const __m256i alpha = alphaLanesOfEight(top);
+    const __m256i faded = quotientsBy255OfEight(_mm256_mullo_epi16(top, alpha));
+    if (adds) return _mm256_add_epi16(faded, bottom);
+    return _mm256_add_epi16(
+        faded, quotientsBy255OfEight(_mm256_mullo_epi16(bottom, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha))));
+}
+
+[[gnu::always_inline, gnu::target("avx2")]] inline void mixEight(const Uint32* from, Uint32* to, const __m256i* ink,
+                                                                 bool adds) {
+    const __m256i over = loadEight(from);
+    if (alphaIsOfEight(over, 0) == kAllEight) return;
+    if (!ink && !adds && alphaIsOfEight(over, 255) == kAllEight) return storeEight(over, to);
+    const __m256i below = loadEight(to);
+    const __m256i none = _mm256_setzero_si256();
+    storeEight(_mm256_packus_epi16(
+                   mixedOfEight(_mm256_unpacklo_epi8(over, none), _mm256_unpacklo_epi8(below, none), ink, adds),
+                   mixedOfEight(_mm256_unpackhi_epi8(over, none), _mm256_unpackhi_epi8(below, none), ink, adds)),
+               to);
+}
+
+/// Blends or adds eight at a time as far as they go, and tells how far that was.
+[[gnu::target("avx2")]] int combineEights(Combine how, const Uint32* from, Uint32* to, int count, const __m128i* ink) {
+    int x = 0;
+    if (how == Combine::quickBlend) {
+        for (; x + 8 <= count; x += 8) blendEightQuickly(from + x, to + x);
+        return x;
+    }
+    const __m256i lanes = ink ? _mm256_broadcastsi128_si256(*ink) : _mm256_setzero_si256();
+    const __m256i* const inkLanes = ink ? &lanes : nullptr;
+    for (; x + 8 <= count; x += 8) mixEight(from + x, to + x, inkLanes, how == Combine::add);
+    return x;
+}
+#endif
+
 void combineRow(Combine how, const Uint32* from, Uint32* to, int count, Color ink) {
     const bool white = ink.r == 255 && ink.g == 255 && ink.b == 255;
     if (how == Combine::replace && white) {
@@ -301,6 +399,9 @@ void combineRow(Combine how, const Uint32* from, Uint32* to, int count, Color in
         if (how == Combine::quickBlend) return blendFourQuickly(over, below);
         mixFour(over, below, inkLanes, how == Combine::add);
     };
+#ifdef LAIR_EIGHT_AT_ONCE
+    if (how != Combine::replace && count >= 8 && eightAtOnce()) x = combineEights(how, from, to, count, inkLanes);
+#endif
     if (how == Combine::quickBlend) {
         for (; x + 4 <= count; x += 4) blendFourQuickly(from + x, to + x);
     } else if (how != Combine::replace) {
