@@ -36,7 +36,8 @@ struct Header {
     std::uint32_t check;
 };
 // The check is worked out over the bytes of the fields, which leaves no room for padding between them.
-static_assert(sizeof(Box) == 3 * 4 && sizeof(Header) == 4 * 4 + 2 * sizeof(Box));
+static_assert(sizeof(Box) == 3 * sizeof(std::uint32_t) &&
+              sizeof(Header) == 4 * sizeof(std::uint32_t) + 2 * sizeof(Box));
 constexpr std::uint32_t kBold = 1;
 constexpr std::uint32_t kColoured = 2;
 /// Larger than any character at the largest font size.
