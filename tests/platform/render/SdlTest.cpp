@@ -180,8 +180,9 @@ TEST_F(SoftwareCopies, CopyAnOpaqueTextureAsItIs) {
 }
 
 TEST_F(SoftwareCopies, DrawRowsOfEveryShortWidthUpToTheSurfacesLastPixel) {
-    // The last few pixels of a row are blended together with those before them: rows shorter than four and a little
-    // longer, taken from the texture's last pixels and drawn on the surface's, blended, tinted and faded, and added.
+    // The last few pixels of a row are blended together with those before them, after as many eights and fours as
+    // the row holds: rows of every width the texture has, taken from its last pixels and drawn on the surface's,
+    // blended, tinted and faded, and added.
     constexpr SDL_Rect kAll{0, 0, kWidth, kHeight};
     const auto picture = texture(SDL_PIXELFORMAT_ARGB8888, SDL_ScaleModeNearest);
     for (const auto& [ink, blend] : {std::pair{Color{255, 255, 255, 255}, SDL_BLENDMODE_BLEND},
@@ -190,7 +191,7 @@ TEST_F(SoftwareCopies, DrawRowsOfEveryShortWidthUpToTheSurfacesLastPixel) {
         SDL_SetTextureColorMod(picture.get(), ink.r, ink.g, ink.b);
         SDL_SetTextureAlphaMod(picture.get(), ink.a);
         SDL_SetTextureBlendMode(picture.get(), blend);
-        for (int width = 1; width <= 9; ++width) {
+        for (int width = 1; width <= 23; ++width) {
             SCOPED_TRACE(testing::Message() << width << " wide, blend " << blend << ", alpha " << int{ink.a});
             const SDL_Rect source{23 - width, 16, width, 3}, target{kWidth - width, kHeight - 3, width, 3};
             ASSERT_EQ(SDL_RenderCopy(renderer.get(), picture.get(), &source, &target), 0);
