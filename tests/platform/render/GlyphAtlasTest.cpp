@@ -8,13 +8,19 @@
 namespace lair::render {
 namespace {
 
-TEST(GlyphAtlas, KeepsEveryDigitOfASizeOnceOneIsDrawnAnew) {
+/// A software renderer and a store of its own for each test, where the atlas keeps coverage as the canvas asks.
+class KeptGlyphs : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(renderer); }
+
     const storage::TemporaryDirectory folder;
-    RasterStore store(folder.path());
+    RasterStore store{folder.path()};
     Fonts fonts;
-    const Owned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, kOpaqueTextureFormat));
-    const Owned<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    ASSERT_TRUE(renderer);
+    const Owned<SDL_Surface> surface{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, kOpaqueTextureFormat)};
+    const Owned<SDL_Renderer> renderer{SDL_CreateSoftwareRenderer(surface.get())};
+};
+
+TEST_F(KeptGlyphs, KeepsEveryDigitOfASizeOnceOneIsDrawnAnew) {
     {
         GlyphAtlas atlas(renderer.get(), fonts, &store, true);
         EXPECT_FALSE(atlas.glyph(U'A', false, 12).body.blank());
@@ -40,13 +46,7 @@ std::vector<std::uint8_t> coverageOf(const Stamp& stamp) {
     return alphas;
 }
 
-TEST(GlyphAtlas, OutlinesAKeptCharacterAsItOutlinedItWhenDrawnAnew) {
-    const storage::TemporaryDirectory folder;
-    RasterStore store(folder.path());
-    Fonts fonts;
-    const Owned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, kOpaqueTextureFormat));
-    const Owned<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    ASSERT_TRUE(renderer);
+TEST_F(KeptGlyphs, OutlinesAKeptCharacterAsItOutlinedItWhenDrawnAnew) {
     GlyphAtlas anew(renderer.get(), fonts, &store, true);
     const Glyph drawn = anew.glyph(U'g', false, 31);
     ASSERT_FALSE(drawn.outline.blank());
