@@ -118,7 +118,14 @@ public:
         runUntil([&] { return layer() != nullptr; });
         const double waiting = cpuSeconds([&] { runUntil([&] { return player_.canPress("buttonyk"); }); });
         player_.press("buttonyk");
-        runUntil([&] { return layer()->g_loadScene->entered(); });
+        // Another client logging in to the same account sends this one back, and its layer goes with the login.
+        bool sentBack = false;
+        runUntil([&] {
+            sentBack = layer() == nullptr;
+            return sentBack || layer()->g_loadScene->entered();
+        });
+        if (sentBack)
+            throw std::runtime_error("the client was sent back from the login before its battle field showed");
         return processorSecondsSoFar() - waiting;
     }
 
