@@ -161,7 +161,7 @@ void blendCovered(const std::uint8_t* coverage, int stride, SDL_Surface& surface
     const bool locked = SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) == 0;
     // Held here, as the compiler cannot tell that the pixels written are not the area's.
     const int width = area.w;
-    const bool roomForFour = area.x + width + 3 <= surface.w;
+    [[maybe_unused]] const bool roomForFour = area.x + width + 3 <= surface.w;
     for (int y = 0; y < area.h; ++y) {
         const std::uint8_t* const from = coverage + std::ptrdiff_t{y} * stride;
         auto* const to = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(surface.pixels) +
