@@ -127,6 +127,7 @@ void GlyphSheet::read() {
         records_.emplace(Key{header.character, (header.flags & kBold) != 0, header.pixelSize}, read_.data() + at);
         at += sizeof header + pixelBytes(header);
     }
+    heldBytes_ = at;
     if (at != read_.size()) {
         std::error_code error;
         fs::resize_file(file_, at, error);
@@ -147,7 +148,8 @@ std::optional<KeptShapes> GlyphSheet::find(char32_t character, bool bold, float 
 }
 
 void GlyphSheet::keep(char32_t character, bool bold, float pixelSize, const GlyphShapes& shapes) {
-    if (file_.empty()) return;
+    // Once past its budget, the next start begins the sheet afresh anyway.
+    if (file_.empty() || heldBytes_ > kBudgetBytes) return;
     const GlyphImage& body = shapes.body;
     const auto bodyBox = boxOf(body);
     const auto outlineBox = body.coloured ? Box{} : boxOf(shapes.outline);
@@ -169,6 +171,7 @@ void GlyphSheet::keep(char32_t character, bool bold, float pixelSize, const Glyp
         append(record, shapes.outline.alphas);
     }
     if (!storage::appendToFile(file_, record)) return;
+    heldBytes_ += record.size();
     records_.emplace(Key{character, bold, pixelSize}, added_.emplace_back(std::move(record)).data());
 }
 

@@ -27,7 +27,8 @@ struct KeptShapes {
 /// new ones are drawn: a start reads them in one go instead of opening a file for each, or growing each outline.
 class GlyphSheet {
 public:
-    /// Beyond this the sheet starts afresh, which keeps the reading of it at a start short.
+    /// Beyond this the sheet starts afresh, which keeps the reading of it at a start short. A run that takes it past
+    /// this keeps no more characters in it, so that its memory stays bounded however many sizes the run draws.
     static constexpr std::size_t kBudgetBytes = 4 << 20;
 
     /// Reads what the file holds. A record that is not whole and sound is dropped from the file with all after it, so
@@ -61,6 +62,7 @@ private:
     std::string read_;  ///< What the file held at the start.
     /// Each record kept since, which stays where it is as more are added, as do those read.
     std::deque<std::string> added_;
+    std::size_t heldBytes_ = 0;                           ///< Of those read and those added.
     std::unordered_map<Key, const char*, Hash> records_;  ///< Where each record starts.
 };
 

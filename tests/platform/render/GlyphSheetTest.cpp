@@ -109,5 +109,18 @@ TEST(GlyphSheet, DropsWhatCannotBeReadAndStartsAfreshBeyondItsBudget) {
     EXPECT_FALSE(fs::exists(file));
 }
 
+TEST(GlyphSheet, KeepsNoMoreInARunThatTakesItPastItsBudget) {
+    const storage::TemporaryDirectory folder;
+    const fs::path file = folder.path() / "sheet";
+    // Just under a quarter of the budget each, with the outline: the fifth takes it past.
+    const GlyphImage large = white(724, 724, 0, -700), outline = white(724, 724, 0, -700);
+    GlyphSheet sheet(file);
+    for (char32_t character = U'A'; character <= U'F'; ++character) sheet.keep(character, false, 500, {large, outline});
+    EXPECT_TRUE(sheet.find(U'E', false, 500));
+    EXPECT_FALSE(sheet.find(U'F', false, 500));
+    EXPECT_GT(fs::file_size(file), GlyphSheet::kBudgetBytes);
+    EXPECT_FALSE(GlyphSheet(file).find(U'A', false, 500)) << "the next start begins afresh";
+}
+
 }  // namespace
 }  // namespace lair::render
