@@ -17,6 +17,10 @@ namespace {
 constexpr Color kBarColor = Color::rgb(0x0b0814);
 constexpr float kMaxRasterSide = 4096;
 constexpr float kMaxStretchedPixels = 2 * kMaxRasterSide * kMaxRasterSide;
+/// Of the pictures that a frame hands a software renderer to stretch, turn or mirror, each made whole in memory first:
+/// an effect of a few hundred huge copies would otherwise hold every frame for seconds. A real frame hands it a few
+/// hundred thousand.
+constexpr float kMaxFramePixelsForTheRenderer = kMaxStretchedPixels;
 constexpr float kMaxFontPixels = 400;
 constexpr float kFarAway = 1e6F;
 
@@ -239,6 +243,7 @@ SdlCanvas::~SdlCanvas() = default;
 void SdlCanvas::drawFrame(scene::Stage& stage) {
     fitToSurface();
     frameTarget_ = target();
+    rendererPixelsLeft_ = kMaxFramePixelsForTheRenderer;
     cleared_ = false;
     pictures_.beginFrame(stage.time());
     glyphs_.beginFrame(stage.time());
@@ -652,19 +657,27 @@ void SdlCanvas::copyNow(const Placement& placement, Drawn drawn, const SDL_Rect&
                                             ink.tint, ink.blend);
         };
         if (surface && here()) return;
+        if (!rendererTakes(pixels)) return;
         applyInk(texture(), ink);
         SDL_RenderCopyEx(renderer_, texture(), &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
     clearOnce();
-    applyInk(texture(), ink);
     const Vec2 centre = transform.apply(area.centre());
-    if (size.x < 1 || size.y < 1) return;
+    if (size.x < 1 || size.y < 1 || !rendererTakes(pixels)) return;
+    applyInk(texture(), ink);
     const SDL_FRect target{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
     const bool mirrored = transform.a * transform.d < transform.b * transform.c;
     const Vec2 across = Vec2(transform.a, transform.b) * (mirrored ? -1.0F : 1.0F);
     SDL_RenderCopyExF(renderer_, texture(), &source, &target, std::atan2(across.y, across.x) * 180 / std::numbers::pi,
                       nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+bool SdlCanvas::rendererTakes(float pixels) {
+    if (!software_) return true;
+    if (pixels > rendererPixelsLeft_) return false;
+    rendererPixelsLeft_ -= pixels;
+    return true;
 }
 
 }  // namespace lair::render

@@ -90,6 +90,9 @@ private:
     void copy(const Placement& placement, SDL_Texture* texture, const SDL_Rect& source, Rect area, Ink ink);
     void copy(const Placement& placement, Raster& raster, const SDL_Rect& source, Rect area, Ink ink);
     void copyNow(const Placement& placement, Drawn drawn, const SDL_Rect& source, Rect area, Ink ink);
+    /// Whether the renderer may still be handed a picture of that many pixels to stretch, turn or mirror in this
+    /// frame, which it then counts against the frame.
+    bool rendererTakes(float pixels);
     static void applyInk(SDL_Texture* texture, Ink ink);
     /// Clears the surface before the frame's first stroke. A software renderer takes about as long to clear the
     /// surface as to copy a picture over all of it.
@@ -122,6 +125,7 @@ private:
     std::uint64_t lastClears_ = 0;
     std::vector<SetGlyph> line_;          ///< Kept between calls to spare the allocation.
     SDL_Surface* frameTarget_ = nullptr;  ///< While a frame is drawn.
+    float rendererPixelsLeft_ = 0;        ///< Of the frame being drawn, without a GPU.
 };
 
 }  // namespace lair::render

@@ -100,6 +100,30 @@ TEST_F(Drawing, APictureBlownUpBeyondAllMemoryIsLeftOut) {
     EXPECT_THAT(screen.colorAt({5, 5}), IsAbout(kBlack));
 }
 
+// Without a GPU each picture that the renderer turns is made whole in memory first: a frame of hundreds of huge ones
+// would take seconds, so past a frame's share of such pixels the rest are left out.
+TEST_F(Drawing, AFrameHandsTheRendererOnlySoManyTurnedPixels) {
+    // Each of them takes more than half of a frame's share.
+    constexpr float kSide = 6400;
+    sketch.setPosition({355, 720});
+    sketch.setRotation(30);
+    const auto turned = [&](const std::vector<PictureRef>& pictures) {
+        draw([&](Canvas& canvas, const Paint& paint) {
+            for (const PictureRef& picture : pictures)
+                canvas.picture(paint, *picture, {-kSide / 2, -kSide / 2, kSide, kSide});
+        });
+        return screen.colorAt({355, 720});
+    };
+    const PictureRef red = resources.picture("ui://pets/red"), other = resources.picture("ui://pets/turned");
+    const Color redColour = turned({red});
+    const Color otherColour = turned({other});
+    ASSERT_THAT(redColour, testing::Not(IsAbout(kBlack)));
+    ASSERT_THAT(otherColour, testing::Not(IsAbout(redColour)));
+    EXPECT_THAT(turned({red, other}), IsAbout(redColour));
+    // The next frame has its own share.
+    EXPECT_THAT(turned({other}), IsAbout(otherColour));
+}
+
 TEST_F(Drawing, AGradientGivenInFractionsSpansItsShape) {
     files.write("art/kit/fade.svg", R"svg(<svg width="10" height="10">
       <linearGradient id="g" x2="0" y2="1"><stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f"/></linearGradient>
