@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <numbers>
+#include <optional>
 #include <pugixml.hpp>
 #include <string_view>
 
@@ -67,6 +70,117 @@ Rect viewBox(pugi::xml_node root) {
     Rect box{0, 0, root.attribute("width").as_float(), root.attribute("height").as_float()};
     readNumbers(root.attribute("viewBox").value(), {&box.x, &box.y, &box.width, &box.height});
     return box;
+}
+
+/// The rasteriser works in single floats and makes integers of its coordinates unchecked: a number out of all
+/// proportion, a view box next to nothing wide or transforms that multiply up overflow it, and it then reads memory
+/// that it does not own. The game's own drawings stay far within these bounds.
+constexpr double kLargestNumber = 1e5;
+constexpr double kNarrowestSide = 1e-2;
+constexpr double kMostMagnified = 1e4;
+/// Deeper than the rasteriser follows, and than the passes over a drawing may go on the stack.
+constexpr int kDeepest = 64;
+
+/// Calls `use` with each number in an attribute's value, leaving out colours ("#80ff00") and the digits of names
+/// ("currentColor2"); a path's commands are no names. A number too large for a double counts as infinite.
+template <typename Use>
+void forEachNumber(std::string_view value, Use use) {
+    constexpr std::string_view kPathCommands = "MmLlHhVvCcSsQqTtAaZz";
+    bool inName = false;
+    for (std::size_t at = 0; at < value.size();) {
+        const char c = value[at];
+        const bool letter = std::isalpha(static_cast<unsigned char>(c)) != 0;
+        if (inName && (letter || std::isdigit(static_cast<unsigned char>(c)) || c == '_')) {
+            ++at;
+            continue;
+        }
+        inName = c == '#' || c == '_' || (letter && kPathCommands.find(c) == std::string_view::npos);
+        if (inName || letter) {
+            ++at;
+            continue;
+        }
+        const std::size_t start = at + (c == '+' ? 1 : 0);
+        double number = 0;
+        const auto [end, error] = std::from_chars(value.data() + start, value.data() + value.size(), number);
+        if (error == std::errc::invalid_argument) {
+            ++at;
+            continue;
+        }
+        use(error == std::errc() ? number : HUGE_VAL);
+        at = static_cast<std::size_t>(end - value.data());
+    }
+}
+
+double largestNumber(std::string_view value) {
+    double largest = 0;
+    forEachNumber(value, [&](double number) { largest = std::max(largest, std::abs(number)); });
+    return largest;
+}
+
+/// How many times a transform list can stretch what it holds, at most: moving and turning stretch nothing.
+double magnification(std::string_view list) {
+    double most = 1;
+    for (auto open = list.find('('); open != list.npos; open = list.find('(')) {
+        const auto close = std::min(list.find(')', open), list.size());
+        const std::string_view name = list.substr(0, open).substr(std::min(list.find_first_not_of(" \t\n\r,"), open));
+        std::vector<double> numbers;
+        forEachNumber(list.substr(open + 1, close - open - 1),
+                      [&](double number) { numbers.push_back(std::abs(number)); });
+        double factor = 1;
+        if (name.starts_with("matrix") && numbers.size() >= 4) {
+            factor = numbers[0] + numbers[1] + numbers[2] + numbers[3];
+        } else if (name.starts_with("scale") && !numbers.empty()) {
+            factor = std::max(numbers.front(), numbers.back());
+        } else if (name.starts_with("skew") && !numbers.empty()) {
+            factor = 1 + std::abs(std::tan(numbers.front() * std::numbers::pi / 180));
+        }
+        most *= std::max(factor, 1.0);
+        list.remove_prefix(std::min(close + 1, list.size()));
+    }
+    return most;
+}
+
+/// How much an element's own attributes stretch what it holds, its style's declarations among them.
+double magnificationOf(pugi::xml_node element) {
+    double most = 1;
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+        const std::string_view name = attribute.name();
+        if (name.ends_with("ransform")) most *= magnification(attribute.value());
+        if (name != "style") continue;
+        std::string_view style = attribute.value();
+        while (!style.empty()) {
+            const std::string_view declaration = style.substr(0, style.find(';'));
+            const auto colon = declaration.find(':');
+            if (colon != declaration.npos && declaration.substr(0, colon).find("ransform") != declaration.npos) {
+                most *= magnification(declaration.substr(colon + 1));
+            }
+            style.remove_prefix(std::min(declaration.size() + 1, style.size()));
+        }
+    }
+    return most;
+}
+
+struct Disproportion {
+    std::ptrdiff_t offset;
+    std::string_view problem;
+};
+
+/// The first element, in document order, that the rasteriser could not be trusted with.
+std::optional<Disproportion> disproportion(pugi::xml_node element, double magnified = 1, int depth = 1) {
+    if (depth > kDeepest) return Disproportion{element.offset_debug(), "the drawing is nested too deeply"};
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+        if (largestNumber(attribute.value()) > kLargestNumber) {
+            return Disproportion{element.offset_debug(), "a number of the drawing is out of all proportion"};
+        }
+    }
+    magnified *= magnificationOf(element);
+    if (magnified > kMostMagnified)
+        return Disproportion{element.offset_debug(), "the drawing's transforms stretch it too far"};
+    for (const pugi::xml_node child : element.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (auto found = disproportion(child, magnified, depth + 1)) return found;
+    }
+    return std::nullopt;
 }
 
 /// Appends a value as the file would have to spell it: the parser has undone its escapes. The rasteriser ends a tag
@@ -224,9 +338,13 @@ DrawingFile::DrawingFile(const std::filesystem::path& file) : parsed_(std::make_
     if (const pugi::xml_node inner = root.find_node([](pugi::xml_node node) { return node.name() == "svg"sv; })) {
         throw fail(inner.offset_debug(), "a drawing within a drawing is not drawn");
     }
+    if (const auto found = disproportion(root)) throw fail(found->offset, found->problem);
     const Rect box = viewBox(root);
     const Size size{root.attribute("width").as_float(box.width), root.attribute("height").as_float(box.height)};
-    if (size.width <= 0 || size.height <= 0) throw Slip(file.string() + ": the drawing has no size");
+    const auto measurable = [](float side) { return side >= kNarrowestSide && side <= kLargestNumber; };
+    if (!measurable(size.width) || !measurable(size.height)) throw Slip(file.string() + ": the drawing has no size");
+    if (!measurable(box.width) || !measurable(box.height))
+        throw fail(root.offset_debug(), "the drawing's view box has no size");
 
     Borders borders;
     readNumbers(root.attribute("data-slice").value(), {&borders.left, &borders.top, &borders.right, &borders.bottom});

@@ -194,6 +194,38 @@ TEST_F(Drawing, AMissingPictureIsNullAndABrokenOneNamesItsLine) {
     }
 }
 
+TEST_F(Drawing, ADrawingOutOfAllProportionIsRefusedWhereTheRasteriserWouldOverflow) {
+    std::string deep = "<svg viewBox=\"0 0 8 4\">\n";
+    for (int depth = 0; depth < 70; ++depth) deep += "<g>";
+    for (int depth = 0; depth < 70; ++depth) deep += "</g>";
+    const struct {
+        std::string drawing;
+        std::string_view problem;
+    } refused[] = {
+        // What the drawings' fuzzer found: a huge shape in a box next to nothing high overflowed to infinity.
+        {"<svg width=\"8\" height=\"1e-30\">\n<rect width=\"3e38\" height=\"4\"/></svg>", "odd.svg:2: a number"},
+        {"<svg width=\"8\" height=\"4\">\n<path d=\"M0 0L1e999 4z\"/></svg>", "odd.svg:2: a number"},
+        {"<svg width=\"8\" height=\"4\" viewBox=\"0 0 8 1e-30\"><rect width=\"8\" height=\"4\"/></svg>",
+         "odd.svg:1: the drawing's view box"},
+        {"<svg viewBox=\"0 0 8 4\"><g transform=\"scale(200)\">\n<g transform=\"matrix(0 60 60 0 0 0)\"/></g></svg>",
+         "odd.svg:2: the drawing's transforms"},
+        {"<svg viewBox=\"0 0 8 4\">\n<rect width=\"8\" height=\"4\" style=\"fill:red;transform:skewX(89.999)\"/></svg>",
+         "odd.svg:2: the drawing's transforms"},
+        {deep + "</svg>", "odd.svg:2: the drawing is nested too deeply"},
+    };
+    for (const auto& [drawing, problem] : refused) {
+        files.write("art/kit/odd.svg", drawing);
+        EXPECT_THAT([&] { resources.picture("ui://kit/odd"); },
+                    testing::ThrowsMessage<Slip>(testing::HasSubstr(std::string(problem))))
+            << drawing;
+    }
+    // At the bounds: colours and names hold digits that are not numbers, and moving stretches nothing.
+    files.write("art/kit/wide.svg", R"svg(<svg viewBox="0 0 10 10"><linearGradient id="g1e99"/>
+      <g transform="translate(5) scale(1 10)"><rect x="-5e4" width="1e5" height="1" fill="#00ff00"/></g></svg>)svg");
+    drawPicture(resources.picture("ui://kit/wide"), {0, 0, 100, 100});
+    EXPECT_THAT(screen.colorAt({50, 50}), IsAbout(kGreen));
+}
+
 TEST_F(Drawing, APictureIsRasterisedForItsPixelsAndATweenReusesAFewRasters) {
     const auto picture = std::make_shared<CountingPicture>();
     drawPicture(picture, {0, 0, 120, 120});
