@@ -71,6 +71,10 @@ TEST_F(PetsJourney, ADeployedPetTakesABoughtSlotAndFights) {
     act("btnBat");
     EXPECT_EQ(player.text("patItem2.textLev"), "1级");
     EXPECT_EQ(player.text("btnBat"), "休息");
+    // Its slot follows its training at once.
+    player.press("btnLeUp");
+    act("ComponentLevUp.btnLeUp");
+    EXPECT_EQ(player.text("patItem2.textLev"), "2级");
 
     player.logInAgain();
     EXPECT_TRUE(player.sees("cuItem2"));

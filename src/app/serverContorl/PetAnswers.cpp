@@ -77,7 +77,7 @@ void PetAnswers::slotOpened(Int slot) {
 }
 
 void PetAnswers::refined(const proto::response_getPetMsg& answer) {
-    store(answer);
+    redrawSlotOf(store(answer));
     redrawDetail();
     if (auto* refining = panel<ComponentTL>()) refining->setTextPanle();
     toast("提炼完成");
@@ -101,6 +101,7 @@ void PetAnswers::lockToggled(const proto::response_getPetMsg& answer) {
 void PetAnswers::levelledUp(const proto::response_getPetMsg& answer) {
     const Int petId = store(answer);
     redrawDetail(answer.status);
+    redrawSlotOf(petId);
     if (auto* levelling = panel<ComponentLevUp>()) levelling->setPanle();
     app.g_mathConTrol->reloadPetOne(petId);
     toast("等级提升");
@@ -110,6 +111,7 @@ void PetAnswers::levelledUp(const proto::response_getPetMsg& answer) {
 void PetAnswers::starExpGained(const proto::response_getPetMsg& answer) {
     const Int petId = store(answer);
     redrawDetail(answer.status);
+    redrawSlotOf(petId);
     toast(concat("获得星级经验+", answer.value.value_or(0)));
     const bool newStar = answer.szerror.has_value();
     if (newStar) app.g_mathConTrol->reloadPetOne(petId);
@@ -189,6 +191,12 @@ void PetAnswers::redrawDetail(std::optional<Int> rowOfPet) const {
     if (!pets) return;
     pets->setPetDecPanl();
     if (rowOfPet) pets->setListItem(*rowOfPet);
+}
+
+void PetAnswers::redrawSlotOf(Int petId) const {
+    auto* pets = window<B_Pet>();
+    const petInfo* pet = app.g_petMsg->getpetTbMsg(petId);
+    if (pets && pet && pet->deployed()) pets->reloadBatPatItemOne(pet->batIndex);
 }
 
 Int PetAnswers::store(const proto::response_getPetMsg& answer) {

@@ -33,6 +33,8 @@ private:
     void skillChanged(const proto::response_getPetMsg& answer, void (petSkillPanle::*celebrate)(Int) const);
     void redrawDeployment(Int slot, Int petId, bool deployed) const;
     void redrawDetail(std::optional<Int> rowOfPet = {}) const;
+    /// A deployed pet's battle slot shows its level, stars and quality too.
+    void redrawSlotOf(Int petId) const;
     /// Gives the id of the last pet.
     Int store(const proto::response_getPetMsg& answer);
 };
