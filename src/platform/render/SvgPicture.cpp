@@ -111,6 +111,25 @@ void forEachNumber(std::string_view value, Use use) {
     }
 }
 
+/// Whether a value may hold a number of 10^5 or more, which takes six digits in a row or an exponent: most values
+/// are told apart in one look at each character, up to the terminating null.
+bool mayHoldALargeNumber(const char* value) {
+    int digits = 0;
+    for (const char* at = value; *at; ++at) {
+        if (*at >= '0' && *at <= '9') {
+            if (++digits == 6) return true;
+            continue;
+        }
+        const bool afterDigits = digits > 0 || (at > value && at[-1] == '.');
+        digits = 0;
+        if ((*at == 'e' || *at == 'E') && afterDigits &&
+            (std::isdigit(static_cast<unsigned char>(at[1])) != 0 || at[1] == '+' || at[1] == '-')) {
+            return true;
+        }
+    }
+    return false;
+}
+
 double largestNumber(std::string_view value) {
     double largest = 0;
     forEachNumber(value, [&](double number) { largest = std::max(largest, std::abs(number)); });
@@ -140,22 +159,18 @@ double magnification(std::string_view list) {
     return most;
 }
 
-/// How much an element's own attributes stretch what it holds, its style's declarations among them.
-double magnificationOf(pugi::xml_node element) {
+/// How much an attribute stretches what its element holds: a transform's, or one in a style's declarations.
+double magnificationOf(std::string_view name, std::string_view value) {
+    if (name.ends_with("ransform")) return magnification(value);
+    if (name != "style") return 1;
     double most = 1;
-    for (const pugi::xml_attribute attribute : element.attributes()) {
-        const std::string_view name = attribute.name();
-        if (name.ends_with("ransform")) most *= magnification(attribute.value());
-        if (name != "style") continue;
-        std::string_view style = attribute.value();
-        while (!style.empty()) {
-            const std::string_view declaration = style.substr(0, style.find(';'));
-            const auto colon = declaration.find(':');
-            if (colon != declaration.npos && declaration.substr(0, colon).find("ransform") != declaration.npos) {
-                most *= magnification(declaration.substr(colon + 1));
-            }
-            style.remove_prefix(std::min(declaration.size() + 1, style.size()));
+    while (!value.empty()) {
+        const std::string_view declaration = value.substr(0, value.find(';'));
+        const auto colon = declaration.find(':');
+        if (colon != declaration.npos && declaration.substr(0, colon).find("ransform") != declaration.npos) {
+            most *= magnification(declaration.substr(colon + 1));
         }
+        value.remove_prefix(std::min(declaration.size() + 1, value.size()));
     }
     return most;
 }
@@ -169,13 +184,17 @@ struct Disproportion {
 std::optional<Disproportion> disproportion(pugi::xml_node element, double magnified = 1, int depth = 1) {
     if (depth > kDeepest) return Disproportion{element.offset_debug(), "the drawing is nested too deeply"};
     for (const pugi::xml_attribute attribute : element.attributes()) {
-        if (largestNumber(attribute.value()) > kLargestNumber) {
+        const char* const value = attribute.value();
+        if (mayHoldALargeNumber(value) && largestNumber(value) > kLargestNumber) {
             return Disproportion{element.offset_debug(), "a number of the drawing is out of all proportion"};
         }
+        // Only the names that stretch: transform, gradientTransform, patternTransform and style.
+        const char* const name = attribute.name();
+        if (std::string_view("tgps").find(*name) != std::string_view::npos) magnified *= magnificationOf(name, value);
     }
-    magnified *= magnificationOf(element);
-    if (magnified > kMostMagnified)
+    if (magnified > kMostMagnified) {
         return Disproportion{element.offset_debug(), "the drawing's transforms stretch it too far"};
+    }
     for (const pugi::xml_node child : element.children()) {
         if (child.type() != pugi::node_element) continue;
         if (auto found = disproportion(child, magnified, depth + 1)) return found;
