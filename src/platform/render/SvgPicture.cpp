@@ -136,31 +136,51 @@ double largestNumber(std::string_view value) {
     return largest;
 }
 
-/// How many times a transform list can stretch what it holds, at most: moving and turning stretch nothing.
-double magnification(std::string_view list) {
+/// How many times a transform list can stretch what it holds, at most (moving and turning stretch nothing); nothing
+/// when it is not a list of transforms that the rasteriser reads whole, since it would then turn numbers it never
+/// read.
+std::optional<double> magnification(std::string_view list) {
+    struct Function {
+        std::string_view name;
+        std::size_t fewest, most;
+    };
+    constexpr Function kFunctions[] = {{"matrix", 6, 6}, {"translate", 1, 2}, {"scale", 1, 2},
+                                       {"rotate", 1, 3}, {"skewX", 1, 1},     {"skewY", 1, 1}};
+    constexpr std::string_view kSpace = " \t\n\r";
     double most = 1;
-    for (auto open = list.find('('); open != list.npos; open = list.find('(')) {
-        const auto close = std::min(list.find(')', open), list.size());
-        const std::string_view name = list.substr(0, open).substr(std::min(list.find_first_not_of(" \t\n\r,"), open));
+    for (auto start = list.find_first_not_of(", \t\n\r"); start != list.npos;
+         start = list.find_first_not_of(", \t\n\r")) {
+        list.remove_prefix(start);
+        const auto open = list.find('(');
+        const auto close = list.find(')');
+        if (open == list.npos || close == list.npos || close < open) return std::nullopt;
+        std::string_view name = list.substr(0, open);
+        name = name.substr(0, name.find_last_not_of(kSpace) + 1);
+        const std::string_view arguments = list.substr(open + 1, close - open - 1);
+        if (arguments.find_first_not_of("0123456789+-.eE, \t\n\r") != arguments.npos) return std::nullopt;
         std::vector<double> numbers;
-        forEachNumber(list.substr(open + 1, close - open - 1),
-                      [&](double number) { numbers.push_back(std::abs(number)); });
+        forEachNumber(arguments, [&](double number) { numbers.push_back(std::abs(number)); });
+        const auto* function = std::ranges::find(kFunctions, name, &Function::name);
+        if (function == std::end(kFunctions) || numbers.size() < function->fewest || numbers.size() > function->most ||
+            (name == "rotate" && numbers.size() == 2)) {
+            return std::nullopt;
+        }
         double factor = 1;
-        if (name.starts_with("matrix") && numbers.size() >= 4) {
+        if (name == "matrix") {
             factor = numbers[0] + numbers[1] + numbers[2] + numbers[3];
-        } else if (name.starts_with("scale") && !numbers.empty()) {
+        } else if (name == "scale") {
             factor = std::max(numbers.front(), numbers.back());
-        } else if (name.starts_with("skew") && !numbers.empty()) {
+        } else if (name.starts_with("skew")) {
             factor = 1 + std::abs(std::tan(numbers.front() * std::numbers::pi / 180));
         }
         most *= std::max(factor, 1.0);
-        list.remove_prefix(std::min(close + 1, list.size()));
+        list.remove_prefix(close + 1);
     }
     return most;
 }
 
 /// How much an attribute stretches what its element holds: a transform's, or one in a style's declarations.
-double magnificationOf(std::string_view name, std::string_view value) {
+std::optional<double> magnificationOf(std::string_view name, std::string_view value) {
     if (name.ends_with("ransform")) return magnification(value);
     if (name != "style") return 1;
     double most = 1;
@@ -168,7 +188,9 @@ double magnificationOf(std::string_view name, std::string_view value) {
         const std::string_view declaration = value.substr(0, value.find(';'));
         const auto colon = declaration.find(':');
         if (colon != declaration.npos && declaration.substr(0, colon).find("ransform") != declaration.npos) {
-            most *= magnification(declaration.substr(colon + 1));
+            const auto factor = magnification(declaration.substr(colon + 1));
+            if (!factor) return std::nullopt;
+            most *= *factor;
         }
         value.remove_prefix(std::min(declaration.size() + 1, value.size()));
     }
@@ -190,7 +212,10 @@ std::optional<Disproportion> disproportion(pugi::xml_node element, double magnif
         }
         // Only the names that stretch: transform, gradientTransform, patternTransform and style.
         const char* const name = attribute.name();
-        if (std::string_view("tgps").find(*name) != std::string_view::npos) magnified *= magnificationOf(name, value);
+        if (std::string_view("tgps").find(*name) == std::string_view::npos) continue;
+        const auto factor = magnificationOf(name, value);
+        if (!factor) return Disproportion{element.offset_debug(), "a transform of the drawing is not one to draw"};
+        magnified *= *factor;
     }
     if (magnified > kMostMagnified) {
         return Disproportion{element.offset_debug(), "the drawing's transforms stretch it too far"};

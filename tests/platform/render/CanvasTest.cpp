@@ -212,6 +212,9 @@ TEST_F(Drawing, ADrawingOutOfAllProportionIsRefusedWhereTheRasteriserWouldOverfl
         {"<svg viewBox=\"0 0 8 4\">\n<rect width=\"8\" height=\"4\" style=\"fill:red;transform:skewX(89.999)\"/></svg>",
          "odd.svg:2: the drawing's transforms"},
         {deep + "</svg>", "odd.svg:2: the drawing is nested too deeply"},
+        // Also from the fuzzer: a transform without its bracket had the rasteriser turn by numbers it never read.
+        {"<svg viewBox=\"0 0 8 4\">\n<g transform=\"rotate45)\"/></svg>", "odd.svg:2: a transform"},
+        {"<svg viewBox=\"0 0 8 4\">\n<g transform=\"translate(1) matrix(1 2)\"/></svg>", "odd.svg:2: a transform"},
     };
     for (const auto& [drawing, problem] : refused) {
         files.write("art/kit/odd.svg", drawing);
