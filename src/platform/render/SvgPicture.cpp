@@ -51,6 +51,19 @@ void spellFractionsAsPercent(pugi::xml_node element) {
     }
 }
 
+/// A gradient of one stop paints its colour throughout, but the rasteriser reads past the end of its stops for it:
+/// it is given the stop twice, which paints the same.
+void giveLoneStopsACopy(pugi::xml_node element) {
+    for (const pugi::xml_node child : element.children()) giveLoneStopsACopy(child);
+    if (!std::string_view(element.name()).ends_with("Gradient")) return;
+    pugi::xml_node lone;
+    for (const pugi::xml_node child : element.children("stop")) {
+        if (lone) return;
+        lone = child;
+    }
+    if (lone) element.insert_copy_after(lone, lone);
+}
+
 /// Reads the numbers that white space separates in `text` into `numbers` in turn, up to the first that is not one.
 void readNumbers(std::string_view text, std::initializer_list<float*> numbers) {
     for (float* const number : numbers) {
@@ -344,6 +357,7 @@ public:
         document.load_buffer(parsed_->text.data(), parsed_->text.size());
         const pugi::xml_node root = document.child("svg");
         spellFractionsAsPercent(root);
+        giveLoneStopsACopy(root);
         const Writer writer(colours_);
         std::string text = fmt::format(R"(<svg width="{}" height="{}" preserveAspectRatio="none"{}>)", width, height,
                                        writer.inheritedAttributes(root, parsed_->box));

@@ -132,6 +132,16 @@ TEST_F(Drawing, AGradientGivenInFractionsSpansItsShape) {
     EXPECT_THAT(screen.colorAt({50, 400}), IsAbout(Color::rgb(0x800080)));
 }
 
+TEST_F(Drawing, AGradientOfOneStopPaintsItsColourThroughout) {
+    // The rasteriser read past the end of a lone stop, and valgrind saw it.
+    files.write("art/kit/lone.svg", R"svg(<svg width="10" height="10">
+      <radialGradient id="g"><stop offset="0.5" stop-color="#0f0"/></radialGradient>
+      <rect width="10" height="10" fill="url(#g)"/></svg>)svg");
+    drawPicture(resources.picture("ui://kit/lone"), {0, 0, 100, 100});
+    EXPECT_THAT(screen.colorAt({10, 10}), IsAbout(kGreen));
+    EXPECT_THAT(screen.colorAt({50, 50}), IsAbout(kGreen));
+}
+
 TEST_F(Drawing, TheDrawingsOwnAttributesKeepTheirMeaningWhateverTheyHold) {
     files.write("art/kit/quoted.svg",
                 R"svg(<svg viewBox="0 0 10 10" data-title="&quot;a &gt; b&quot; &amp; c" fill="#0f0">
