@@ -28,13 +28,17 @@ struct Count {
     bool operator==(const Count&) const = default;
 };
 
-Count countOf(pugi::xml_node element, bool withAttributes = true) {
+/// With `asWritten`, a gradient's lone stop counts twice, since the rasteriser is given it twice.
+Count countOf(pugi::xml_node element, bool withAttributes = true, bool asWritten = false) {
     Count count{1, withAttributes ? static_cast<std::size_t>(std::ranges::distance(element.attributes())) : 0};
+    const bool loneStop = asWritten && std::string_view(element.name()).ends_with("Gradient") &&
+                          std::ranges::distance(element.children("stop")) == 1;
     for (const pugi::xml_node child : element.children()) {
         if (child.type() != pugi::node_element) continue;
-        const Count inner = countOf(child);
-        count.elements += inner.elements;
-        count.attributes += inner.attributes;
+        const Count inner = countOf(child, true, asWritten);
+        const std::size_t times = loneStop && std::string_view(child.name()) == "stop" ? 2 : 1;
+        count.elements += times * inner.elements;
+        count.attributes += times * inner.attributes;
     }
     return count;
 }
@@ -77,7 +81,7 @@ void feed(std::string_view bytes) {
     const std::string text = render::drawingText(*picture, pixels(size.width), pixels(size.height));
     require(static_cast<bool>(written.load_string(text.c_str())), "the rasteriser is given well-formed XML");
     const pugi::xml_node root = original.child("svg");
-    require(countOf(written.child("svg"), false) == countOf(root, false),
+    require(countOf(written.child("svg"), false) == countOf(root, false, /*asWritten=*/true),
             "the rasteriser is given the drawing's elements and attributes, no more and no fewer");
     // The size for each raster, the viewBox and how to stretch are written anew; the root's other attributes are
     // passed on.
