@@ -192,22 +192,27 @@ std::optional<double> magnification(std::string_view list) {
     return most;
 }
 
-/// How much an attribute stretches what its element holds: a transform's, or one in a style's declarations.
-std::optional<double> magnificationOf(std::string_view name, std::string_view value) {
-    if (name.ends_with("ransform")) return magnification(value);
-    if (name != "style") return 1;
+/// How much declarations stretch what they apply to: a style's "fill:red;transform:scale(2)", or a style sheet's
+/// ".a{fill:red} .b{transform:scale(2)}".
+std::optional<double> magnificationOfDeclarations(std::string_view text) {
     double most = 1;
-    while (!value.empty()) {
-        const std::string_view declaration = value.substr(0, value.find(';'));
+    while (!text.empty()) {
+        const std::string_view declaration = text.substr(0, text.find_first_of(";{}"));
         const auto colon = declaration.find(':');
         if (colon != declaration.npos && declaration.substr(0, colon).find("ransform") != declaration.npos) {
             const auto factor = magnification(declaration.substr(colon + 1));
             if (!factor) return std::nullopt;
             most *= *factor;
         }
-        value.remove_prefix(std::min(declaration.size() + 1, value.size()));
+        text.remove_prefix(std::min(declaration.size() + 1, text.size()));
     }
     return most;
+}
+
+/// How much an attribute stretches what its element holds: a transform's, or one in a style's declarations.
+std::optional<double> magnificationOf(std::string_view name, std::string_view value) {
+    if (name.ends_with("ransform")) return magnification(value);
+    return name == "style" ? magnificationOfDeclarations(value) : 1;
 }
 
 struct Disproportion {
@@ -215,19 +220,27 @@ struct Disproportion {
     std::string_view problem;
 };
 
-/// The first element, in document order, that the rasteriser could not be trusted with.
-std::optional<Disproportion> disproportion(pugi::xml_node element, double magnified = 1, int depth = 1) {
+constexpr std::string_view kOutOfProportion = "a number of the drawing is out of all proportion";
+constexpr std::string_view kUnreadTransform = "a transform of the drawing is not one to draw";
+
+/// The first element, in document order, that the rasteriser could not be trusted with. `sheets` is how much the
+/// style sheets stretch each element with a class.
+std::optional<Disproportion> disproportion(pugi::xml_node element, double sheets, double magnified = 1, int depth = 1) {
     if (depth > kDeepest) return Disproportion{element.offset_debug(), "the drawing is nested too deeply"};
     for (const pugi::xml_attribute attribute : element.attributes()) {
         const char* const value = attribute.value();
         if (mayHoldALargeNumber(value) && largestNumber(value) > kLargestNumber) {
-            return Disproportion{element.offset_debug(), "a number of the drawing is out of all proportion"};
+            return Disproportion{element.offset_debug(), kOutOfProportion};
         }
-        // Only the names that stretch: transform, gradientTransform, patternTransform and style.
+        // Only the names that stretch: transform, gradientTransform, patternTransform, style and class.
         const char* const name = attribute.name();
-        if (std::string_view("tgps").find(*name) == std::string_view::npos) continue;
+        if (std::string_view("tgpsc").find(*name) == std::string_view::npos) continue;
+        if (name == "class"sv) {
+            magnified *= sheets;
+            continue;
+        }
         const auto factor = magnificationOf(name, value);
-        if (!factor) return Disproportion{element.offset_debug(), "a transform of the drawing is not one to draw"};
+        if (!factor) return Disproportion{element.offset_debug(), kUnreadTransform};
         magnified *= *factor;
     }
     if (magnified > kMostMagnified) {
@@ -235,9 +248,39 @@ std::optional<Disproportion> disproportion(pugi::xml_node element, double magnif
     }
     for (const pugi::xml_node child : element.children()) {
         if (child.type() != pugi::node_element) continue;
-        if (auto found = disproportion(child, magnified, depth + 1)) return found;
+        if (auto found = disproportion(child, sheets, magnified, depth + 1)) return found;
     }
     return std::nullopt;
+}
+
+/// The rasteriser applies the rules of a drawing's style sheets to the elements of their classes, wherever these
+/// are. The walk needs no stack, however deep the drawing.
+class StyleSheets final : public pugi::xml_tree_walker {
+public:
+    double magnified = 1;
+    std::optional<Disproportion> found;
+
+    bool for_each(pugi::xml_node& node) override {
+        const bool text = node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+        if (!text || node.parent().name() != "style"sv) return true;
+        const char* const sheet = node.value();
+        const auto factor = magnificationOfDeclarations(sheet);
+        if (mayHoldALargeNumber(sheet) && largestNumber(sheet) > kLargestNumber) {
+            found = Disproportion{node.parent().offset_debug(), kOutOfProportion};
+        } else if (!factor) {
+            found = Disproportion{node.parent().offset_debug(), kUnreadTransform};
+        } else {
+            magnified *= *factor;
+        }
+        return !found;
+    }
+};
+
+std::optional<Disproportion> disproportion(pugi::xml_node root) {
+    StyleSheets sheets;
+    root.traverse(sheets);
+    if (sheets.found) return sheets.found;
+    return disproportion(root, sheets.magnified);
 }
 
 /// Appends a value as the file would have to spell it: the parser has undone its escapes. The rasteriser ends a tag

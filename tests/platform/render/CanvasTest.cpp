@@ -225,6 +225,13 @@ TEST_F(Drawing, ADrawingOutOfAllProportionIsRefusedWhereTheRasteriserWouldOverfl
         // Also from the fuzzer: a transform without its bracket had the rasteriser turn by numbers it never read.
         {"<svg viewBox=\"0 0 8 4\">\n<g transform=\"rotate45)\"/></svg>", "odd.svg:2: a transform"},
         {"<svg viewBox=\"0 0 8 4\">\n<g transform=\"translate(1) matrix(1 2)\"/></svg>", "odd.svg:2: a transform"},
+        // The rasteriser reads a transform's arguments past anything else, and applies a style sheet to a class.
+        {"<svg viewBox=\"0 0 8 4\">\n<rect width=\"8\" height=\"4\" transform=\"translate(x3e38)\"/></svg>",
+         "odd.svg:2: a transform"},
+        {"<svg viewBox=\"0 0 8 4\">\n<style>.a{fill:#0f0}.b{stroke-width:3e38}</style></svg>", "odd.svg:2: a number"},
+        {"<svg viewBox=\"0 0 8 4\"><style><![CDATA[.a{transform:scale(200)}]]></style><g class=\"a\">\n"
+         "<rect class=\"a\" width=\"8\" height=\"4\"/></g></svg>",
+         "odd.svg:2: the drawing's transforms"},
     };
     for (const auto& [drawing, problem] : refused) {
         files.write("art/kit/odd.svg", drawing);
