@@ -40,12 +40,10 @@ std::vector<std::string> withOwnColours(std::vector<std::string> colours, std::s
 }
 
 /// A gradient's coordinates are fractions of its shape, but the rasteriser knows that only of percentages.
-void spellFractionsAsPercent(pugi::xml_node element) {
-    for (const pugi::xml_node child : element.children()) spellFractionsAsPercent(child);
-    if (!std::string_view(element.name()).ends_with("Gradient")) return;
-    if (std::string_view(element.attribute("gradientUnits").value()) == "userSpaceOnUse") return;
+void spellFractionsAsPercent(pugi::xml_node gradient) {
+    if (std::string_view(gradient.attribute("gradientUnits").value()) == "userSpaceOnUse") return;
     for (const char* name : {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"}) {
-        pugi::xml_attribute coordinate = element.attribute(name);
+        pugi::xml_attribute coordinate = gradient.attribute(name);
         if (!coordinate || std::string_view(coordinate.value()).ends_with('%')) continue;
         coordinate.set_value(fmt::format("{}%", coordinate.as_float() * 100).c_str());
     }
@@ -53,15 +51,21 @@ void spellFractionsAsPercent(pugi::xml_node element) {
 
 /// A gradient of one stop paints its colour throughout, but the rasteriser reads past the end of its stops for it:
 /// it is given the stop twice, which paints the same.
-void giveLoneStopsACopy(pugi::xml_node element) {
-    for (const pugi::xml_node child : element.children()) giveLoneStopsACopy(child);
-    if (!std::string_view(element.name()).ends_with("Gradient")) return;
+void giveALoneStopACopy(pugi::xml_node gradient) {
     pugi::xml_node lone;
-    for (const pugi::xml_node child : element.children("stop")) {
+    for (const pugi::xml_node child : gradient.children("stop")) {
         if (lone) return;
         lone = child;
     }
-    if (lone) element.insert_copy_after(lone, lone);
+    if (lone) gradient.insert_copy_after(lone, lone);
+}
+
+/// Spells each gradient of the drawing the way the rasteriser reads it as meant.
+void readyGradients(pugi::xml_node element) {
+    for (const pugi::xml_node child : element.children()) readyGradients(child);
+    if (!std::string_view(element.name()).ends_with("Gradient")) return;
+    spellFractionsAsPercent(element);
+    giveALoneStopACopy(element);
 }
 
 /// Reads the numbers that white space separates in `text` into `numbers` in turn, up to the first that is not one.
@@ -399,8 +403,7 @@ public:
         pugi::xml_document document;
         document.load_buffer(parsed_->text.data(), parsed_->text.size());
         const pugi::xml_node root = document.child("svg");
-        spellFractionsAsPercent(root);
-        giveLoneStopsACopy(root);
+        readyGradients(root);
         const Writer writer(colours_);
         std::string text = fmt::format(R"(<svg width="{}" height="{}" preserveAspectRatio="none"{}>)", width, height,
                                        writer.inheritedAttributes(root, parsed_->box));
